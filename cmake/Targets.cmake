@@ -1,0 +1,42 @@
+# The kinds of target that a folder can declare. Each folder lists its own sources.
+
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+
+# Compiles `header` once; other targets take the result with REUSE_FROM.
+function(miravo_precompiled_header name header)
+  file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+  add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  target_precompile_headers(${name} PRIVATE ${header})
+  target_link_libraries(${name} PRIVATE fmt::fmt glm::glm)
+endfunction()
+
+miravo_precompiled_header(miravo_precompiled ${CMAKE_CURRENT_LIST_DIR}/Precompiled.h)
+
+# miravo_library(NAME SOURCES ... [USES our libraries] [WRAPS third-party libraries])
+# Declares miravo::NAME. What it wraps stays out of its headers, and so out of its users' builds.
+function(miravo_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;USES;WRAPS" ${ARGN})
+  add_library(miravo_${name} STATIC ${ARG_SOURCES})
+  add_library(miravo::${name} ALIAS miravo_${name})
+  target_include_directories(miravo_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(miravo_${name} PUBLIC ${ARG_USES} fmt::fmt glm::glm PRIVATE ${ARG_WRAPS})
+  target_precompile_headers(miravo_${name} REUSE_FROM miravo_precompiled)
+endfunction()
+
+# miravo_tests(NAME SOURCES ... USES ...): one test program, each of its cases a CTest test.
+function(miravo_tests name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;USES" ${ARGN})
+  add_executable(${name}_tests ${ARG_SOURCES})
+  target_link_libraries(${name}_tests PRIVATE ${ARG_USES} miravo::test_support)
+  target_precompile_headers(${name}_tests REUSE_FROM miravo_precompiled_for_tests)
+  gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST
+                       DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
+
+# miravo_benchmarks(SOURCES ... USES ...): adds to the one benchmark program.
+function(miravo_benchmarks)
+  cmake_parse_arguments(ARG "" "" "SOURCES;USES" ${ARGN})
+  target_sources(miravo-bench PRIVATE ${ARG_SOURCES})
+  target_link_libraries(miravo-bench PRIVATE ${ARG_USES})
+endfunction()
