@@ -1,0 +1,72 @@
+#include "platform/scene/Draft.h"
+
+#include <unordered_map>
+
+namespace miravo {
+namespace {
+
+/// Carries fields from originals to their copies through JSON, in which a reference is its position
+/// in a table.
+class Cloner : public SceneReferences {
+ public:
+  void CopyStructure(const SceneObject& original, SceneObject& copy) {
+    copy.SetLayer(original.Layer());
+    copy.SetActive(original.IsActiveSelf());
+    _copies[&original] = &copy;
+    for (const auto& component : original.Components()) {
+      Component& twin = copy.AddComponent(component->Type());
+      _copies[component.Get()] = &twin;
+      _components.emplace_back(component.Get(), &twin);
+    }
+    for (const auto& child : original.Children()) {
+      CopyStructure(*child, *SceneObject::Create(child->Name(), copy));
+    }
+  }
+
+  void CopyFields() {
+    const JsonOptions options{.manner = JsonManner::Strict, .references = this};
+    for (const auto& [original, copy] : _components) {
+      const JsonTree fields = ToJsonTree(*original, options);
+      ReadJson(JsonReader(fields, options), *copy);
+    }
+    for (const auto& [original, copy] : _components) copy->OnFieldsChanged();
+  }
+
+  void Write(JsonWriter json, Object& target) override {
+    WriteJson(json, _table.size());
+    const auto copy = _copies.find(&target);
+    _table.push_back(copy == _copies.end() ? &target : copy->second);
+  }
+
+  Ref<Object> Resolve(const JsonReader& json, const ReferenceKind&) override {
+    return _table.at(ReadJson<size_t>(json));
+  }
+
+ private:
+  std::unordered_map<const Object*, Object*> _copies;
+  std::vector<std::pair<Component*, Component*>> _components;
+  std::vector<Object*> _table;
+};
+
+}  // namespace
+
+Draft::Draft(std::string name) : _root(new SceneObject(std::move(name))) {}
+
+Draft::~Draft() {
+  if (_root) _root->DestroyNow();
+}
+
+Draft Draft::CloneOf(const SceneObject& original) {
+  Draft draft(original.Name() + "(Clone)");
+  Cloner cloner;
+  cloner.CopyStructure(original, draft.Root());
+  cloner.CopyFields();
+  return draft;
+}
+
+Ref<SceneObject> Draft::Place(const Ref<SceneObject>& parent) && {
+  _root->SetParent(parent);
+  return std::move(_root);
+}
+
+}  // namespace miravo

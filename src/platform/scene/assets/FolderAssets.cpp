@@ -1,0 +1,39 @@
+#include "platform/scene/assets/FolderAssets.h"
+
+#include <fstream>
+
+namespace miravo {
+namespace {
+
+struct BuiltInResources {
+  Ref<AssetLibrary> library;
+};
+
+}  // namespace
+
+std::optional<std::string> FolderAssets::ReadFile(const std::string& path) {
+  const auto relative = std::filesystem::path(path).lexically_normal();
+  if (relative.empty() || relative.is_absolute() || *relative.begin() == ".." ||
+      path.find('\0') != std::string::npos) {
+    return std::nullopt;
+  }
+
+  const auto fullPath = _folder / relative;
+  std::error_code isNoFile;
+  const auto size = std::filesystem::file_size(fullPath, isNoFile);
+  if (isNoFile) return std::nullopt;
+
+  std::string bytes(size, '\0');
+  if (!std::ifstream(fullPath, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
+    throw IoError(Format("Cannot read '{0}'.", fullPath.string()));
+  }
+  return bytes;
+}
+
+void SetResources(Ref<AssetLibrary> library) {
+  AppWide<BuiltInResources>().library = std::move(library);
+}
+
+AssetLibrary& Resources() { return *AppWide<BuiltInResources>().library; }
+
+}  // namespace miravo
