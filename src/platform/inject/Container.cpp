@@ -1,0 +1,82 @@
+#include "platform/inject/Container.h"
+
+#include "platform/core/base/Log.h"
+#include "platform/scene/templates/Template.h"
+
+namespace miravo {
+
+void Container::Inject(IInjectable& consumer) {
+  consumer.Inject(Injector(*this, &typeid(consumer)));
+}
+
+void Container::InjectTree(const SceneObject& root) {
+  for (const auto& component : root.GetComponentsInChildren<IInjectable>(Inactive::Included)) {
+    Inject(*component);
+  }
+}
+
+Ref<SceneObject> Container::Instantiate(const SceneObject& original,
+                                        const Ref<SceneObject>& parent) {
+  Draft draft = Draft::CloneOf(original);
+  InjectTree(draft.Root());
+  return std::move(draft).Place(parent);
+}
+
+Ref<SceneObject> Container::Instantiate(const Template& stored, const Ref<SceneObject>& parent) {
+  return Instantiate(stored.Root(), parent);
+}
+
+template <class Hook>
+void Container::CreateIfHooked(Binding& binding, std::vector<Ref<Hook>>& hooked) {
+  if (!binding.Find(typeid(Hook)) || binding.onlyFor) return;
+  const Injector injector(*this, nullptr);
+  hooked.push_back(Injector::Cast<Hook>(injector.Obtain(*this, binding, typeid(Hook))));
+}
+
+void Container::Initialize() {
+  std::vector<Ref<IInitializable>> initializables;
+  std::vector<Ref<ITickable>> tickables;
+  std::vector<Ref<IDisposable>> disposables;
+  for (Binding& binding : _bindings) {
+    CreateIfHooked(binding, initializables);
+    CreateIfHooked(binding, tickables);
+    CreateIfHooked(binding, disposables);
+  }
+  // Only now: if one cannot be created, none is ticked or disposed without being initialised.
+  _tickables = std::move(tickables);
+  _disposables = std::move(disposables);
+  for (const auto& service : initializables) {
+    if (IsAlive()) LogFailureOf([&] { service->Initialize(); });
+  }
+}
+
+void Container::Tick() {
+  // NOLINTNEXTLINE(modernize-loop-convert): a hook may dispose the container.
+  for (size_t index = 0; index < _tickables.size(); ++index) {
+    LogFailureOf([&] { _tickables[index]->Tick(); });
+  }
+}
+
+void Container::Dispose() {
+  _tickables.clear();
+  const auto disposables = std::exchange(_disposables, {});
+  for (auto service = disposables.rbegin(); service != disposables.rend(); ++service) {
+    LogFailureOf([&] { (*service)->Dispose(); });
+  }
+  for (const auto& service : std::exchange(_created, {})) service.GetLifetime()->End();
+  // Services may hold the container, so it has to let go of them.
+  _bindings.clear();
+  GetLifetime().End();
+}
+
+std::vector<Binding*> Container::Matching(const std::type_info& contract, std::string_view id,
+                                          const std::type_info* consumer) {
+  std::vector<Binding*> matches;
+  for (Binding& binding : _bindings) {
+    const bool isAllowed = !binding.onlyFor || (consumer && *binding.onlyFor == *consumer);
+    if (isAllowed && binding.id == id && binding.Find(contract)) matches.push_back(&binding);
+  }
+  return matches;
+}
+
+}  // namespace miravo
