@@ -51,9 +51,10 @@ void Container::Initialize() {
 }
 
 void Container::Tick() {
-  // NOLINTNEXTLINE(modernize-loop-convert): a hook may dispose the container.
-  for (size_t index = 0; index < _tickables.size(); ++index) {
-    LogFailureOf([&] { _tickables[index]->Tick(); });
+  for (const auto& service : _tickables) {
+    LogFailureOf([&] { service->Tick(); });
+    // The hook may have disposed the container, and with that the list.
+    if (!IsAlive()) return;
   }
 }
 

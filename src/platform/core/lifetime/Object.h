@@ -59,7 +59,7 @@ class Lifetime {
   bool HasEndedInEarlierScope() const { return HasEnded() && _endedInScope < CurrentScope(); }
   /// Whether a `Ref` still gives the object. A disposed service stays usable for the routine that
   /// disposed it; a destroyed scene object does not.
-  bool IsReachable() const { return _object && !(HasEnded() && _ownership == Ownership::Scene); }
+  bool IsReachable() const { return _object && (!HasEnded() || _ownership == Ownership::Shared); }
 
   /// Scopes are numbered. One lasts from a scene's load to its unloading.
   static uint32_t CurrentScope();

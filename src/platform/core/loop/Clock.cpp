@@ -16,7 +16,7 @@ DateTime::duration ToCalendar(double seconds) {
 }  // namespace
 
 void Clock::SetTimeScale(float scale) {
-  if (!(scale >= 0 && scale <= 100)) {
+  if (std::isnan(scale) || scale < 0 || scale > 100) {
     throw ArgumentOutOfRangeError("The time scale must be between 0 and 100.");
   }
   _timeScale = scale;
