@@ -11,11 +11,15 @@ constexpr size_t kMaxNesting = 32;
 
 }  // namespace
 
-void AssetFile::ReadFields(const FieldList& fields) const {
+void AssetFile::ReadJson(const std::function<void(const JsonReader&)>& read) const {
   FileReferences references(library);
   const JsonOptions options{JsonManner::Strict, path, &references};
   const JsonTree tree = JsonTree::Parse(bytes, path);
-  fields.Read(JsonReader(tree, options));
+  read(JsonReader(tree, options));
+}
+
+void AssetFile::ReadFields(const FieldList& fields) const {
+  ReadJson([&](const JsonReader& json) { fields.Read(json); });
 }
 
 Ref<Asset> AssetLibrary::Find(const AssetType& type, std::string_view path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -22,7 +23,8 @@ struct AssetFile {
   /// Where the assets that this one names are.
   AssetLibrary& library;
 
-  /// Fills `fields` from the file, which is strict JSON that may name other assets.
+  /// Both take the file as strict JSON that may name other assets.
+  void ReadJson(const std::function<void(const JsonReader&)>& read) const;
   void ReadFields(const FieldList& fields) const;
 };
 
@@ -30,6 +32,10 @@ struct AssetFile {
 ///
 ///     static constexpr std::string_view kExtensions[] = {".png"};  // tried after the bare path
 ///     static Ref<T> Load(const AssetFile& file);  // throws InvalidDataError, naming the file
+///
+/// and, if other files may spell one out as an object where they would give its path,
+///
+///     static Ref<T> ReadInPlace(const JsonReader& json);
 class Asset : public Object {
  public:
   /// Empty for one that was made in code.

@@ -56,6 +56,10 @@ struct Codec<Ref<T>> {
   static void Read(const JsonReader& json, Ref<T>& reference) {
     reference = nullptr;
     if (json.IsNull()) return;
+    if constexpr (requires { T::ReadInPlace(json); }) {
+      if (json.IsObject()) reference = T::ReadInPlace(json);
+      if (reference) return;
+    }
     ReferenceKind kind{TypeName<T>(), [](Object& o) { return dynamic_cast<T*>(&o) != nullptr; }};
     if constexpr (requires { T::kExtensions; }) kind.asset = &kAssetType<T>;
     reference = SceneReferences::Of(json.Options()).Resolve(json, kind).template As<T>();
