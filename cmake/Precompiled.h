@@ -2,6 +2,12 @@
 // only its users.
 #pragma once
 
+// The stable sort of libstdc++ 12 calls a function that the same library marks as deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+#include <memory>
+#pragma clang diagnostic pop
+
 #include <fmt/format.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -14,7 +20,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <ranges>
