@@ -8,5 +8,5 @@
 
 #fragment
 void main() {
-  fragColor = vec4(texture(_MainTex, vUv).rgb * vColor.rgb * _Color.rgb, 1.0);
+  fragColor = vec4(texture(_MainTex, vUv).rgb * vColor.rgb * _Color.rgb, vColor.a);
 }

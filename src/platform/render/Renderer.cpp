@@ -1,6 +1,8 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/render/drawing/Blit.h"
 #include "platform/render/gl/Gpu.h"
+#include "platform/render/post/PostProcessVolume.h"
 
 namespace miravo {
 namespace {
@@ -91,6 +93,8 @@ void Renderer::Present(int width, int height) {
   glBlitFramebuffer(0, 0, screen.Width(), screen.Height(), min.x, min.y, max.x, max.y,
                     GL_COLOR_BUFFER_BIT, GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // Or the host's own drawing would change our last mesh.
+  glBindVertexArray(0);
 }
 
 void Renderer::Finish() { glFinish(); }
@@ -131,6 +135,23 @@ void Renderer::DrawCamera(Camera& camera, RenderTexture& target, ClearMode clear
     _pipeline.OnEndCamera.RaiseAndLogErrors(camera);
     camera._currentTarget = nullptr;
   });
+
+  const auto volume = camera.Owner().GetComponent<PostProcessVolume>();
+  if (!volume || !volume->HasEffect()) return DrawScene(camera, target, clearMode);
+
+  const TemporaryTexture picture(target.Width(), target.Height(), PixelFormat::RgbaHalf,
+                                 DepthBuffer::DepthAndStencil);
+  if (clearMode != ClearMode::Color) {
+    picture->Clear();
+    Blit(target, *picture);
+  }
+  DrawScene(camera, *picture, clearMode);
+  volume->Apply(*picture, target);
+}
+
+void Renderer::DrawScene(const Camera& camera, RenderTexture& target, ClearMode clearMode) {
+  if (camera.antialiasing && clearMode == ClearMode::Color) target.BeginMultisampling();
+  const Finally resolve([&] { target.EndMultisampling(); });
 
   DrawContext context(target, camera);
   if (clearMode == ClearMode::Color) context.Clear(camera.backgroundColor);

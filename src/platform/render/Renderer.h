@@ -61,6 +61,7 @@ class Renderer : public Object {
   void DrawCameras(const RenderTexture* wanted, RenderTexture& target);
   void DrawCameraStack(Camera& camera, RenderTexture& target);
   void DrawCamera(Camera& camera, RenderTexture& target, ClearMode clearMode);
+  void DrawScene(const Camera& camera, RenderTexture& target, ClearMode clearMode);
   void DrawVisible(DrawContext& context);
 
   Screen& _screen = AppWide<Screen>();

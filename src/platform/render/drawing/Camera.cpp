@@ -110,6 +110,7 @@ void Camera::Fields(FieldList& fields) {
   fields("cullingMask", cullingMask);
   fields("clearMode", clearMode);
   fields("backgroundColor", backgroundColor);
+  fields("antialiasing", antialiasing);
   fields("stack", stack);
 }
 

@@ -47,6 +47,8 @@ class Camera : public Component {
   LayerMask cullingMask;
   ClearMode clearMode = ClearMode::Color;
   Color backgroundColor{0, 0, 0, 1};
+  /// Smooths the edges of meshes, at a cost. Only with `ClearMode::Color`.
+  bool antialiasing = false;
   /// Cameras that are drawn over this one's picture, wherever that goes, and not by themselves.
   std::vector<Ref<Camera>> stack;
   /// Empty for the screen.

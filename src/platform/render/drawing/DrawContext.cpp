@@ -5,6 +5,7 @@
 #include "platform/render/drawing/Camera.h"
 #include "platform/render/drawing/RenderPipeline.h"
 #include "platform/render/gl/Program.h"
+#include "platform/render/objects/Lights.h"
 
 namespace miravo {
 
@@ -22,6 +23,7 @@ DrawContext::DrawContext(RenderTexture& target, const Camera& camera)
       _projection(camera.Projection()),
       _viewProjection(_projection * _view),
       _eye(camera.GetTransform().Position()),
+      _lighting(Light::SeenBy(camera)),
       _invertsCulling(AppWide<RenderPipeline>().invertCulling) {}
 
 Vec2 DrawContext::ToPixels(Vec3 world) const {
@@ -38,7 +40,7 @@ void DrawContext::Draw(const DrawCall& call) {
   }
 
   Program* const program = call.material.GetShader()->ProgramFor(call.material.Keywords());
-  if (!program) return;
+  if (!program || program->Samples(_target, call)) return;
   program->CatchUpTextures(call);
 
   RenderState state = call.state.value_or(call.material.state);

@@ -48,6 +48,7 @@ class DrawContext {
   /// Where a point of the world lands, in the target's pixels.
   Vec2 ToPixels(Vec3 world) const;
 
+  /// A call that would sample the target itself draws nothing.
   void Draw(const DrawCall& call);
 
   /// Resets the stencil to 0.

@@ -11,11 +11,13 @@ struct Lighting {
   static constexpr int kMaxLamps = 4;
 
   /// What falls on a surface that faces up, and on one that faces down.
-  Vec3 skyColor{1};
-  Vec3 groundColor{1};
+  Vec3 skyColor;
+  Vec3 groundColor;
 
   Vec3 towardsSun = kUp;
   Vec3 sunColor;
+  /// Whether the scene has an ambient light or a sun, however dark.
+  bool hasMainLight = false;
 
   int lampCount = 0;
   /// The position, and in w the range.

@@ -8,7 +8,6 @@
 
 namespace miravo {
 
-class CustomRenderTexture;
 class Light;
 
 /// Knows what there is to draw, and lets components take part in a camera's render:
@@ -24,13 +23,13 @@ class RenderPipeline {
 
  private:
   friend class Camera;
-  friend class CustomRenderTexture;
   friend class Drawable;
   friend class Light;
   friend class Renderer;
 
   std::vector<Camera*> _cameras;
   IntrusiveList<Drawable> _drawables;
+  IntrusiveList<Light> _lights;
 };
 
 }  // namespace miravo

@@ -58,6 +58,17 @@ void ThrowNoUsableGl(std::string_view reason) {
              reason));
 }
 
+GlFormat ToGl(PixelFormat format) {
+  constexpr std::array<GlFormat, 5> kFormats{{
+      {GL_R8, GL_RED, GL_UNSIGNED_BYTE},
+      {GL_RGB8, GL_RGB, GL_UNSIGNED_BYTE},
+      {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE},
+      {GL_R16F, GL_RED, GL_HALF_FLOAT},
+      {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT},
+  }};
+  return kFormats.at(static_cast<size_t>(format));
+}
+
 void ApplyState(const RenderState& state, bool isMirrored) {
   ApplyBlend(state.blend);
   glColorMask(state.colorWrite, state.colorWrite, state.colorWrite, state.colorWrite);

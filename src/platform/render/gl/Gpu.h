@@ -9,6 +9,7 @@
 #include "platform/core/loop/FrameLoop.h"
 #include "platform/render/gl/GpuObject.h"
 #include "platform/render/materials/RenderState.h"
+#include "platform/render/pictures/Bitmap.h"
 
 namespace miravo {
 
@@ -36,6 +37,14 @@ class Gpu {
 };
 
 [[noreturn]] void ThrowNoUsableGl(std::string_view reason);
+
+struct GlFormat {
+  GLint stored;
+  GLenum channels;
+  GLenum type;
+};
+
+GlFormat ToGl(PixelFormat format);
 
 /// GL takes a place in a buffer as a pointer.
 inline const void* BufferOffset(size_t bytes) {

@@ -68,7 +68,7 @@ void ThrowUnless(GLint succeeded, GLuint object, decltype(glGetShaderInfoLog) ge
   if (succeeded) return;
   std::array<char, 2048> log{};
   getLog(object, log.size(), nullptr, log.data());
-  throw GraphicsError(std::string(Trim(log.data())));
+  throw InvalidDataError(std::string(Trim(log.data())));
 }
 
 }  // namespace
@@ -165,6 +165,11 @@ const Texture& Program::TextureOf(const Uniform& sampler, const DrawCall& call) 
   if (call.mainTexture && sampler.id == kMainTexture) return *call.mainTexture;
   const Texture* const texture = std::get<Ref<Texture>>(ValueOf(sampler, call)).Get();
   return texture ? *texture : Texture::White();
+}
+
+bool Program::Samples(const Texture& texture, const DrawCall& call) const {
+  return std::ranges::any_of(
+      _samplers, [&](const Uniform& sampler) { return &TextureOf(sampler, call) == &texture; });
 }
 
 void Program::CatchUpTextures(const DrawCall& call) const {

@@ -19,9 +19,10 @@ class Program {
     std::string_view fragment;
   };
 
-  /// Throws a `GraphicsError` with the compiler's words.
+  /// Throws an `InvalidDataError` with the compiler's words.
   Program(const Shader& shader, const Source& source);
 
+  bool Samples(const Texture& texture, const DrawCall& call) const;
   /// Has the textures that the call samples drawn, if they are due. That changes any GL state.
   void CatchUpTextures(const DrawCall& call) const;
   /// Makes the program current, with all that it needs to know for the call.

@@ -146,7 +146,7 @@ Program* Shader::ProgramFor(KeywordSet keywords) const {
   try {
     entry->second = std::make_unique<Program>(
         *this, Program::Source{Declarations(keywords) + _sharedCode, _vertexCode, _fragmentCode});
-  } catch (const GraphicsError& error) {
+  } catch (const InvalidDataError& error) {
     Log::Error(Format("{0} does not compile: {1}", Path(), error.what()));
   }
   return entry->second.get();

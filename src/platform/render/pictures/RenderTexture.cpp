@@ -6,6 +6,9 @@
 namespace miravo {
 namespace {
 
+/// The most that every driver must offer.
+constexpr int kSamples = 4;
+
 class TexturePool : public Object {
  public:
   TexturePool() { AppWide<FrameLoop>().On(Stage::Cleanup).Add(this, &TexturePool::FreeUnwanted); }
@@ -62,26 +65,50 @@ void RenderTexture::CatchUp() const {
   const_cast<RenderTexture&>(*this).Redraw();
 }
 
+void RenderTexture::OnReshaped() {
+  _plain.framebuffer.Release();
+  _multisampled.framebuffer.Release();
+}
+
 void RenderTexture::BindAsTarget() {
-  const bool isNew = !_framebuffer.Exists();
-  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+  Surface& surface = _isMultisampling ? _multisampled : _plain;
+  const bool isNew = !surface.framebuffer.Exists();
+  glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer.Name());
+  if (isNew) Attach(surface, _isMultisampling ? kSamples : 0);
   glViewport(0, 0, Width(), Height());
   InvalidateMipmaps();
-  if (!isNew) return;
+}
 
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Bind(), 0);
-  if (_depth == DepthBuffer::DepthAndStencil) {
-    glBindRenderbuffer(GL_RENDERBUFFER, _depthBuffer.Name());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, Width(), Height());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              _depthBuffer.Name());
+void RenderTexture::Attach(Surface& surface, int samples) {
+  const auto attach = [&](GLenum place, GpuObject& buffer, GLenum format) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, Width(), Height());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, place, GL_RENDERBUFFER, buffer.Name());
+  };
+  if (samples > 0) {
+    attach(GL_COLOR_ATTACHMENT0, surface.color, ToGl(Format()).stored);
+  } else {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Bind(), 0);
   }
+  if (_depth == DepthBuffer::DepthAndStencil) {
+    attach(GL_DEPTH_STENCIL_ATTACHMENT, surface.depth, GL_DEPTH24_STENCIL8);
+  }
+
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    _framebuffer.Release();
+    surface.framebuffer.Release();
     throw GraphicsError(miravo::Format("This GPU cannot draw into a {0} texture of {1} by {2}.",
                                        Format(), Width(), Height()));
   }
   ClearBoundTarget(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void RenderTexture::EndMultisampling() {
+  if (!std::exchange(_isMultisampling, false)) return;
+  BindAsTarget();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _multisampled.framebuffer.Name());
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
 }
 
 TemporaryTexture::TemporaryTexture(int width, int height, PixelFormat format, DepthBuffer depth)

@@ -24,19 +24,31 @@ class RenderTexture : public Texture {
   /// Has `Redraw` called before the texture is next sampled or read.
   void MarkDue() { _isDue = true; }
   void CatchUp() const override;
+  void OnReshaped() override;
 
  private:
   friend class DrawContext;
   friend class Renderer;
 
-  // The attachments would no longer fit.
-  using Texture::SetPixels;
+  struct Surface {
+    GpuObject framebuffer{GpuObject::Kind::Framebuffer};
+    /// Not for the surface that is the texture itself.
+    GpuObject color{GpuObject::Kind::Renderbuffer};
+    GpuObject depth{GpuObject::Kind::Renderbuffer};
+  };
 
   void BindAsTarget();
+  void Attach(Surface& surface, int samples);
+
+  /// What is drawn in between goes to a surface with several samples a pixel, whose contents are
+  /// undefined at first and which replaces the picture in the end.
+  void BeginMultisampling() { _isMultisampling = true; }
+  void EndMultisampling();
 
   DepthBuffer _depth;
-  GpuObject _framebuffer{GpuObject::Kind::Framebuffer};
-  GpuObject _depthBuffer{GpuObject::Kind::Renderbuffer};
+  Surface _plain;
+  Surface _multisampled;
+  bool _isMultisampling = false;
   mutable bool _isDue = false;
 };
 

@@ -20,23 +20,6 @@ struct WhiteTexture {
   Ref<Texture> texture = Make<Texture>(Bitmap({kPixel, 1, 1}), Sampling{TextureFilter::Nearest});
 };
 
-struct GlFormat {
-  GLint stored;
-  GLenum channels;
-  GLenum type;
-};
-
-GlFormat ToGl(PixelFormat format) {
-  constexpr std::array<GlFormat, 5> kFormats{{
-      {GL_R8, GL_RED, GL_UNSIGNED_BYTE},
-      {GL_RGB8, GL_RGB, GL_UNSIGNED_BYTE},
-      {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE},
-      {GL_R16F, GL_RED, GL_HALF_FLOAT},
-      {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT},
-  }};
-  return kFormats.at(static_cast<size_t>(format));
-}
-
 void ApplySampling(Sampling sampling) {
   constexpr std::array kFilters{GL_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR};
   constexpr std::array kWraps{GL_CLAMP_TO_EDGE, GL_REPEAT, GL_MIRRORED_REPEAT};
@@ -96,6 +79,7 @@ void Texture::SetPixels(PixelView pixels) {
   _width = pixels.width;
   _height = pixels.height;
   _format = pixels.format;
+  OnReshaped();
 }
 
 void Texture::SetPixels(int x, int y, PixelView pixels) {

@@ -66,6 +66,8 @@ class Texture : public Asset {
  protected:
   /// Draws whatever the texture is still owed, before it is sampled or read.
   virtual void CatchUp() const {}
+  /// The size or the format is another, and the GL texture is gone.
+  virtual void OnReshaped() {}
   /// Binds the GL texture to the active unit, with its pixels in it.
   uint32_t Bind() const;
   /// The picture was drawn into.
