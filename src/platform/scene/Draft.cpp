@@ -5,9 +5,8 @@
 namespace miravo {
 namespace {
 
-/// Carries fields from originals to their copies through JSON, in which a reference is its position
-/// in a table.
-class Cloner : public SceneReferences {
+/// Carries fields from originals to their copies through JSON.
+class Cloner : public ReferenceTable {
  public:
   void CopyStructure(const SceneObject& original, SceneObject& copy) {
     copy.SetLayer(original.Layer());
@@ -33,19 +32,13 @@ class Cloner : public SceneReferences {
   }
 
   void Write(JsonWriter json, Object& target) override {
-    WriteJson(json, _table.size());
     const auto copy = _copies.find(&target);
-    _table.push_back(copy == _copies.end() ? &target : copy->second);
-  }
-
-  Ref<Object> Resolve(const JsonReader& json, const ReferenceKind&) override {
-    return _table.at(ReadJson<size_t>(json));
+    ReferenceTable::Write(json, copy == _copies.end() ? target : *copy->second);
   }
 
  private:
   std::unordered_map<const Object*, Object*> _copies;
   std::vector<std::pair<Component*, Component*>> _components;
-  std::vector<Object*> _table;
 };
 
 }  // namespace

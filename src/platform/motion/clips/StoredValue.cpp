@@ -1,24 +1,6 @@
 #include "platform/motion/clips/StoredValue.h"
 
 namespace miravo {
-namespace {
-
-/// Spells a reference as its position in a table.
-class ReferenceTable : public SceneReferences {
- public:
-  std::vector<Ref<Object>> entries;
-
-  Ref<Object> Resolve(const JsonReader& json, const ReferenceKind&) override {
-    return entries.at(ReadJson<size_t>(json));
-  }
-
-  void Write(JsonWriter json, Object& target) override {
-    WriteJson(json, entries.size());
-    entries.emplace_back(target);
-  }
-};
-
-}  // namespace
 
 StoredValue::StoredValue(const Field& field) {
   ReferenceTable table;

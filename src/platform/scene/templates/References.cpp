@@ -50,4 +50,13 @@ void FileReferences::Write(JsonWriter, Object&) {
   throw NotSupportedError("Templates are written by hand.");
 }
 
+Ref<Object> ReferenceTable::Resolve(const JsonReader& json, const ReferenceKind&) {
+  return entries.at(ReadJson<size_t>(json));
+}
+
+void ReferenceTable::Write(JsonWriter json, Object& target) {
+  WriteJson(json, entries.size());
+  entries.emplace_back(target);
+}
+
 }  // namespace miravo

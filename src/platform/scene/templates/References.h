@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/json/Json.h"
 #include "platform/scene/assets/AssetLibrary.h"
@@ -48,6 +49,15 @@ class FileReferences : public SceneReferences {
   AssetLibrary& _assets;
   SceneObject* _top;
   SceneObject* _here;
+};
+
+/// References as copies spell them: by their position in a table.
+class ReferenceTable : public SceneReferences {
+ public:
+  std::vector<Ref<Object>> entries;
+
+  Ref<Object> Resolve(const JsonReader& json, const ReferenceKind& kind) override;
+  void Write(JsonWriter json, Object& target) override;
 };
 
 template <class T>
