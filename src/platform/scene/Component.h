@@ -63,6 +63,10 @@ class Component : public Object {
   Component();
   ~Component() override;
 
+  /// The component is about to join its object, awake or not: the moment to add what it cannot do
+  /// without. That comes first in the object's list, so a clone does not get it twice.
+  virtual void AddRequiredComponents() {}
+
   virtual void OnWake() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}

@@ -15,8 +15,12 @@ class Cloner : public ReferenceTable {
     for (const auto& component : original.Components()) {
       Component& twin = copy.AddComponent(component->Type());
       _copies[component.Get()] = &twin;
-      _components.emplace_back(component.Get(), &twin);
+      if (&twin != &copy.GetTransform()) _components.emplace_back(component.Get(), &twin);
     }
+    // Ahead of the fields, so that a component that follows the transform has the last word.
+    const Transform& placed = original.GetTransform();
+    copy.GetTransform().SetLocal(placed.LocalPosition(), placed.LocalRotation(),
+                                 placed.LocalScale());
     for (const auto& child : original.Children()) {
       CopyStructure(*child, *SceneObject::Create(child->Name(), copy));
     }

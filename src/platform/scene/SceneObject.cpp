@@ -131,8 +131,9 @@ Component& SceneObject::AddComponent(const ComponentType& type,
   Component& component = *type.create();
   component._type = &type;
   component._owner = this;
-  _components.emplace_back(component);
   try {
+    component.AddRequiredComponents();
+    _components.emplace_back(component);
     if (prepare) prepare(component);
   } catch (...) {
     RemoveComponent(component);
