@@ -25,6 +25,14 @@ Owned<AVFrame> NewPicture(AVPixelFormat format, int width, int height) {
   return picture;
 }
 
+void SetYuvEncoding(SwsContext& converter, int matrix, bool isFullRange) {
+  // The RGB side ignores its matrix and range.
+  constexpr int kUnchanged = 1 << 16;
+  const int* const table = sws_getCoefficients(matrix);
+  sws_setColorspaceDetails(&converter, table, isFullRange, table, isFullRange, 0, kUnchanged,
+                           kUnchanged);
+}
+
 std::string ErrorText(int code) {
   std::array<char, AV_ERROR_MAX_STRING_SIZE> text{};
   return av_make_error_string(text.data(), text.size(), code);

@@ -6,6 +6,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/display.h>
+#include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
@@ -40,6 +41,12 @@ Owned<T> Own(T* allocated) {
 
 /// A picture whose rows are aligned and padded, as the colour converter needs them.
 Owned<AVFrame> NewPicture(AVPixelFormat format, int width, int height);
+
+/// The quickest of the converter's ways that is exact: the default one turns white into light grey.
+inline constexpr int kScalerFlags = SWS_BILINEAR | SWS_ACCURATE_RND;
+
+/// Says how the YUV side of a conversion to or from RGB is encoded. `matrix` is a `SWS_CS_` value.
+void SetYuvEncoding(SwsContext& converter, int matrix, bool isFullRange);
 
 std::string ErrorText(int code);
 

@@ -45,19 +45,15 @@ class SoundDecoder::State {
   using InputFormat = std::array<int, 3>;
   static constexpr int kLowestRate = 1000;
 
-  static size_t ToFloats(Seconds time) {
-    return ToSamples(std::clamp<Seconds>(time, Seconds(0), std::chrono::days(1))) * kChannels;
-  }
+  static size_t ToFloats(Seconds time) { return ToSamples(std::max(time, Seconds(0))) * kChannels; }
 
   void Begin() {
     const AVStream& track = _reader.Track();
     _leadIn = track.start_time == AV_NOPTS_VALUE ? 0 : ToFloats(_reader.TimeOf(track.start_time));
     // An MP4 file knows its exact length, which leaves out the padding of its last packet. That
     // would be a gap in every loop.
-    const bool isExact = _reader.Container().iformat == av_find_input_format("mp4");
-    _remaining = isExact && track.duration > 0
-                     ? ToFloats(Seconds(track.duration * av_q2d(track.time_base)))
-                     : SIZE_MAX;
+    _remaining = _reader.IsMp4() && track.duration > 0 ? ToFloats(_reader.LengthOf(track.duration))
+                                                       : SIZE_MAX;
     _resampler = nullptr;
     _input = {};
     _unread = {};

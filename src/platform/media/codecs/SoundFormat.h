@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -13,7 +14,12 @@ namespace miravo {
 inline constexpr int kSampleRate = 48000;
 inline constexpr int kChannels = 2;
 
-inline int64_t ToSamples(Seconds time) { return std::llround(time.count() * kSampleRate); }
+/// Any time fits, even one that a damaged file claims.
+inline int64_t ToSamples(Seconds time) {
+  constexpr double kMost = 1e15;
+  return std::llround(std::clamp(time.count() * kSampleRate, -kMost, kMost));
+}
+
 inline Seconds SamplesToTime(int64_t samples) {
   return Seconds(static_cast<double>(samples) / kSampleRate);
 }

@@ -82,6 +82,7 @@ TrackReader::TrackReader(MediaSource source, AVMediaType type)
 void TrackReader::Rewind() {
   OpenContainer();
   OpenDecoder();
+  CheckIsWhole();
   _damagedPackets = 0;
   _hasDecoded = false;
 }
@@ -130,6 +131,14 @@ void TrackReader::OpenDecoder() {
   Check(avcodec_open2(_decoder.get(), codec, nullptr));
 }
 
+// Half a download would otherwise just seem to end early.
+void TrackReader::CheckIsWhole() const {
+  const int count = avformat_index_get_entries_count(_track);
+  if (!IsMp4() || count == 0) return;
+  const AVIndexEntry& last = *avformat_index_get_entry(_track, count - 1);
+  if (last.pos > avio_size(_io.get()) - last.size) Fail("its end is missing");
+}
+
 const AVFrame* TrackReader::Next() {
   while (true) {
     const int result = avcodec_receive_frame(_decoder.get(), _frame.get());
@@ -145,16 +154,18 @@ const AVFrame* TrackReader::Next() {
   }
 }
 
-void TrackReader::SendPacket() {
-  int result = 0;
+bool TrackReader::ReadPacket() {
   do {
     av_packet_unref(_packet.get());
-    result = av_read_frame(_format.get(), _packet.get());
-  } while (result == 0 && _packet->stream_index != _track->index);
+    const int result = av_read_frame(_format.get(), _packet.get());
+    if (result == AVERROR_EOF) return false;
+    Check(result);
+  } while (_packet->stream_index != _track->index);
+  return true;
+}
 
-  const bool hasEnded = result == AVERROR_EOF;
-  if (!hasEnded) Check(result);
-  result = avcodec_send_packet(_decoder.get(), hasEnded ? nullptr : _packet.get());
+void TrackReader::SendPacket() {
+  const int result = avcodec_send_packet(_decoder.get(), ReadPacket() ? _packet.get() : nullptr);
   if (result < 0) SkipDamage(result);
 }
 
@@ -162,10 +173,25 @@ void TrackReader::SkipDamage(int error) {
   if (++_damagedPackets > kMostDamagedPackets) Check(error);
 }
 
+bool TrackReader::Has(AVMediaType type) const {
+  const AVCodec* codec = nullptr;
+  return av_find_best_stream(_format.get(), type, -1, -1, &codec, 0) >= 0;
+}
+
+Seconds TrackReader::MeasureDuration() {
+  if (_format->duration > 0) return std::chrono::microseconds(_format->duration);
+  Seconds end{};
+  while (ReadPacket()) {
+    if (_packet->pts == AV_NOPTS_VALUE) continue;
+    end = std::max(end, TimeOf(_packet->pts) + LengthOf(_packet->duration));
+  }
+  Rewind();
+  return end;
+}
+
 Seconds TrackReader::TimeOf(int64_t stamp) const {
   const int64_t start = _format->start_time == AV_NOPTS_VALUE ? 0 : _format->start_time;
-  return Seconds(static_cast<double>(stamp) * av_q2d(_track->time_base) -
-                 static_cast<double>(start) / AV_TIME_BASE);
+  return LengthOf(stamp) - std::chrono::microseconds(start);
 }
 
 void TrackReader::Fail(std::string_view reason) const {

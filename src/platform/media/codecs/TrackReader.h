@@ -21,12 +21,17 @@ class TrackReader {
 
   TrackReader(MediaSource source, AVMediaType type);
 
-  /// The next frame, good until the next call; null after the last.
+  /// The next frame, good until the next call; null after the last. There always is a first.
   const AVFrame* Next();
   void Rewind();
 
-  const AVFormatContext& Container() const { return *_format; }
+  bool IsMp4() const { return _format->iformat == av_find_input_format("mp4"); }
   const AVStream& Track() const { return *_track; }
+  bool Has(AVMediaType type) const;
+  /// Of the whole file. Call it before `Next`: a file that does not say is read to its end.
+  Seconds MeasureDuration();
+
+  Seconds LengthOf(int64_t ticks) const { return Seconds(ticks * av_q2d(_track->time_base)); }
   /// A time stamp of the track, as time since the start of the file.
   Seconds TimeOf(int64_t stamp) const;
 
@@ -37,6 +42,8 @@ class TrackReader {
  private:
   void OpenContainer();
   void OpenDecoder();
+  void CheckIsWhole() const;
+  bool ReadPacket();
   void SendPacket();
   void SkipDamage(int error);
 
