@@ -1,6 +1,7 @@
 #include "platform/media/MediaComponents.h"
 
 #include "platform/media/audio/AudioSource.h"
+#include "platform/media/capture/MovieCapture.h"
 #include "platform/media/video/VideoApplyToMesh.h"
 #include "platform/media/video/VideoPlayer.h"
 #include "platform/scene/templates/ComponentRegistry.h"
@@ -8,7 +9,7 @@
 namespace miravo {
 
 void RegisterMediaComponents() {
-  AppWide<ComponentRegistry>().Add<AudioSource, VideoApplyToMesh, VideoPlayer>();
+  AppWide<ComponentRegistry>().Add<AudioSource, MovieCapture, VideoApplyToMesh, VideoPlayer>();
 }
 
 }  // namespace miravo
