@@ -21,7 +21,10 @@ void ReadKeys(const JsonReader& json, const Field& field, std::optional<std::str
     if (part) return Vec4(ReadJson<float>(value));
     if (numbers) return numbers->Parse(value);
     field.Read(value);
-    track.switched.emplace_back(field);
+    // Such as a key that only stands for other fields.
+    if (track.switched.emplace_back(field).IsNull() && !value.IsNull() && !value.IsText()) {
+      value.Fail("this field cannot be animated");
+    }
     return Vec4(0);
   });
   if (track.curve.keys.empty()) json.Fail("a track needs a key");

@@ -11,6 +11,7 @@ class StoredValue {
  public:
   explicit StoredValue(const Field& field);
 
+  bool IsNull() const { return _value.IsNull(); }
   void CopyTo(const Field& field) const;
 
  private:

@@ -44,10 +44,10 @@ BoundTimeline::BoundTimeline(Ref<Timeline> timeline, SceneObject& root)
 void BoundTimeline::Show(double time) {
   // The last to speak wins. A field shows the latest clip that has begun, or else the first pose of
   // the earliest that has not.
-  for (auto track = _tracks.rbegin(); track != _tracks.rend(); ++track) {
-    if (track->clip && time < track->source->start) track->clip->Sample(0);
-    if (track->activity) track->activity->Want(Vec4(0));
-  }
+  std::for_each(_tracks.rbegin(), _tracks.rend(), [time](const Track& track) {
+    if (track.clip && time < track.source->start) track.clip->Sample(0);
+    if (track.activity) track.activity->Want(Vec4(0));
+  });
   for (const Track& track : _tracks) {
     if (track.clip && time >= track.source->start) track.clip->Sample(track.LocalTime(time));
     if (track.activity && track.Covers(time)) track.activity->Want(Vec4(1));

@@ -31,7 +31,8 @@ class Tweens : public Object {
 
   template <class Visit>
   void ForEach(Visit visit) {
-    for (size_t index = 0, count = _running.size(); index < count; ++index) {
+    const size_t count = _running.size();
+    for (size_t index = 0; index < count; ++index) {
       if (!_running[index]->IsOver()) visit(*_running[index]);
     }
   }
