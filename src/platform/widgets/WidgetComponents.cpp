@@ -6,7 +6,9 @@
 #include "platform/widgets/canvas/GraphicRaycaster.h"
 #include "platform/widgets/canvas/Masks.h"
 #include "platform/widgets/controls/Carousel.h"
+#include "platform/widgets/controls/Dropdown.h"
 #include "platform/widgets/controls/EventTrigger.h"
+#include "platform/widgets/controls/InputField.h"
 #include "platform/widgets/controls/Slider.h"
 #include "platform/widgets/controls/Toggle.h"
 #include "platform/widgets/gestures/DragToTranslate.h"
@@ -30,6 +32,7 @@ void RegisterWidgetComponents() {
   registry.Add<Button, Carousel, EventTrigger, ScrollView, Slider, Toggle, ToggleGroup>();
   registry.Add<DragToTranslate, FingerSelectable, PhysicsRaycaster, SelectByFinger>();
   registry.Add<Gradient, Image, RawImage, RoundedImage>();
+  registry.Add<Dropdown, InputField, Text>();
   registry.Add<AspectRatioFitter, ContentSizeFitter, GridLayoutGroup, HorizontalLayoutGroup,
                LayoutElement, RectTransform, SafeArea, VerticalLayoutGroup>();
 }
