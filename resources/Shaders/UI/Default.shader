@@ -53,14 +53,16 @@ void main() {
 #ifndef NO_OUTLINE
   float sharpness = inversesqrt(max(squaredStep(vShape.x), 1.0));
   float depth = depthInside(vShape.xy, vShape.z);
-  cover = smoothstep(-0.5, 0.5, min(depth, vShape.w - depth) * sharpness);
+  cover = clamp(min(depth, vShape.w - depth) * sharpness + 0.5, 0.0, 1.0);
+  // Across one pixel a straight ramp is right; a soft edge, whose sharpness is 1, eases out.
+  cover = mix(cover, cover * cover * (3.0 - 2.0 * cover), sharpness);
 #endif
 
 #ifdef ROUND_CLIP
   vec2 radii = vClip.y > 0.0 ? _ClipRadii.xy : _ClipRadii.wz;
   float radius = vClip.x > 0.0 ? radii.y : radii.x;
   float inside = depthInside(abs(vClip) - _ClipHalfSize.xy + radius, radius);
-  cover *= smoothstep(-0.5, 0.5, inside * inversesqrt(squaredStep(vClip.x)));
+  cover *= clamp(inside * inversesqrt(squaredStep(vClip.x)) + 0.5, 0.0, 1.0);
 #endif
 
 #ifdef CUT_OUT

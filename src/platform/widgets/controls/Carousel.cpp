@@ -103,7 +103,6 @@ void Carousel::OnLateUpdate() {
     float position = Position() + stop - stopBefore.value_or(stop);
     SpringTowards(stop, position, _speed, AppWide<Clock>().UnscaledDeltaTime());
     SetPosition(position);
-    _scrollView->StopMovement();
   }
 
   const int previous = *_centered;
@@ -112,6 +111,11 @@ void Carousel::OnLateUpdate() {
   if (nearest == Target()) _centered = nearest;
   ShowPagination();
   if (*_centered != previous) OnPanelCentered.Raise(*_centered, previous);
+}
+
+void Carousel::OnDisable() {
+  if (_scrollView) _scrollView->SetGlides(true);
+  _speed = 0;
 }
 
 const std::vector<RectTransform*>& Carousel::Panels() const {

@@ -56,7 +56,9 @@ class Carousel final : public Widget, public IDragHandler {
  protected:
   void AddRequiredComponents() override;
   void OnWake() override;
+  void OnEnable() override { _scrollView->SetGlides(false); }
   void OnLateUpdate() override;
+  void OnDisable() override;
 
  private:
   /// Good until the next call.

@@ -139,7 +139,7 @@ Rect ScrollView::Range() const {
 }
 
 void ScrollView::Glide(Axis axis, float seconds) {
-  if (!_scrolls[axis]) return;
+  if (!_glides || !_scrolls[axis]) return;
   Vec2 position = _content->AnchoredPosition();
   float& at = position[axis];
   float& speed = _velocity[axis];

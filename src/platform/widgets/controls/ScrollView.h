@@ -33,6 +33,8 @@ class ScrollView : public Widget, public IDragHandler {
   /// Of the content, in its units a second.
   Vec2 Velocity() const { return _velocity; }
   void StopMovement() { _velocity = {}; }
+  /// False leaves the content to the caller whenever no finger holds it.
+  void SetGlides(bool glides) { _glides = glides; }
 
   bool CatchesTouchAt(Vec2 point) const override { return GetRect().Contains(point); }
   DragClaim ClaimDrag(Vec2 way) const override;
@@ -63,6 +65,7 @@ class ScrollView : public Widget, public IDragHandler {
   ScrollMovement _movement = ScrollMovement::Elastic;
   bool _hasInertia = true;
 
+  bool _glides = true;
   std::optional<Drag> _drag;
   Vec2 _velocity;
   std::optional<Vec2> _lastPosition;

@@ -52,12 +52,11 @@ void Input::Apply(const TouchEvent& event) {
 
   if (event.phase == TouchPhase::Began) {
     if (isDown) End(*finger, TouchPhase::Canceled);
-    Finger& added = _fingers.emplace_back(Finger{.id = event.finger, .position = event.position});
-    const PointerEvent press = router.Press(event.finger, event.position);
-    // What was pressed may be gone by now, which only a handler of a widget is likely to do.
-    added.startedOnWidget = press.pressed ? bool(press.pressed->GetComponent<RectTransform>())
-                                          : press.pressed.GetLifetime() != nullptr;
-    return OnFingerDown.RaiseAndLogErrors(press);
+    const PointerHit hit = router.HitTest(event.position).value_or(PointerHit());
+    const bool isOnWidget = hit.object && hit.object->GetComponent<RectTransform>();
+    _fingers.push_back(
+        {.id = event.finger, .position = event.position, .startedOnWidget = isOnWidget});
+    return OnFingerDown.RaiseAndLogErrors(router.Press(event.finger, event.position, hit));
   }
   if (!isDown) return;
   if (event.phase == TouchPhase::Canceled) return End(*finger, event.phase);

@@ -58,8 +58,7 @@ std::optional<PointerHit> PointerRouter::HitTest(Vec2 screenPoint) const {
   return top;
 }
 
-PointerEvent PointerRouter::Press(int finger, Vec2 position) {
-  const PointerHit hit = HitTest(position).value_or(PointerHit());
+PointerEvent PointerRouter::Press(int finger, Vec2 position, const PointerHit& hit) {
   Pointer& pointer = _pointers[finger];
   pointer = {.event = {.finger = finger,
                        .position = position,

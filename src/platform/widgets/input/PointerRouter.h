@@ -15,7 +15,7 @@ class PointerRouter {
   std::optional<PointerHit> HitTest(Vec2 screenPoint) const;
 
   /// Gives the event that the handlers got.
-  PointerEvent Press(int finger, Vec2 position);
+  PointerEvent Press(int finger, Vec2 position, const PointerHit& hit);
   void Move(int finger, Vec2 position);
   void Release(int finger, bool isCanceled);
 
