@@ -11,6 +11,11 @@ SceneReferences& SceneReferences::Of(const JsonOptions& options) {
   throw InvalidOperationError("Only templates, assets and clones can hold references.");
 }
 
+AssetLibrary& FileReferences::LibraryOf(const JsonReader& json) {
+  if (auto* file = dynamic_cast<FileReferences*>(json.Options().references)) return file->_assets;
+  throw InvalidOperationError("Only templates and assets have a library.");
+}
+
 Ref<Object> FileReferences::Resolve(const JsonReader& json, const ReferenceKind& kind) {
   if (kind.asset) return ResolveAsset(json, kind);
   if (!_here) json.Fail("only a template or scene can refer to objects");

@@ -40,6 +40,9 @@ class FileReferences : public SceneReferences {
                           SceneObject* here = nullptr)
       : _assets(assets), _top(top), _here(here) {}
 
+  /// The library of the file that `json` is in.
+  static AssetLibrary& LibraryOf(const JsonReader& json);
+
   Ref<Object> Resolve(const JsonReader& json, const ReferenceKind& kind) override;
   void Write(JsonWriter json, Object& target) override;
 
@@ -67,8 +70,10 @@ struct Codec<Ref<T>> {
     reference = nullptr;
     if (json.IsNull()) return;
     if constexpr (requires { T::ReadInPlace(json); }) {
-      if (json.IsObject()) reference = T::ReadInPlace(json);
-      if (reference) return;
+      if (json.IsObject()) {
+        reference = T::ReadInPlace(json);
+        return;
+      }
     }
     ReferenceKind kind{TypeName<T>(), [](Object& o) { return dynamic_cast<T*>(&o) != nullptr; }};
     if constexpr (requires { T::kExtensions; }) kind.asset = &kAssetType<T>;
