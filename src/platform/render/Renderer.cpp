@@ -136,6 +136,8 @@ void Renderer::DrawCamera(Camera& camera, RenderTexture& target, ClearMode clear
     camera._currentTarget = nullptr;
   });
 
+  // A handler may have destroyed it.
+  if (!camera.IsAlive()) return;
   const auto volume = camera.Owner().GetComponent<PostProcessVolume>();
   if (!volume || !volume->HasEffect()) return DrawScene(camera, target, clearMode);
 

@@ -1,4 +1,5 @@
 #include "Sketch.h"
+#include "platform/render/objects/MaterialValue.h"
 #include "platform/render/objects/MeshRenderer.h"
 #include "platform/render/post/PostProcessVolume.h"
 
@@ -22,22 +23,21 @@ class SceneryTest : public PictureTest {
     WriteFile(
         "Floor.material",
         R"({"shader": "Lit", "properties": {"_MainTex": "Tiles", "_MainTex_ST": [4, 4, 0, 0]}})");
-    WriteFile("Glossy.material", R"({"shader": "Lit", "properties": {"_Gloss": 1}})");
     WriteFile("Bubble.material", R"({"shader": "Unlit/Additive", "properties": {"_Rim": 2}})");
-    WriteFile("Sky.material", R"({"shader": "Sky"})");
     WriteFile("Wedge.obj",
               "v -.5 0 .5\nv .5 0 .5\nv .5 0 -.5\nv -.5 0 -.5\nv -.5 1 0\n"
               "f 1 2 5\nf 2 3 5\nf 3 4 5\nf 4 1 5\n");
     LoadScene(R"([
       {"name": "Camera", "Transform": {"position": [0, 2.2, -5], "rotation": [15, 0, 0]},
        "Camera": {"fieldOfView": 45, "antialiasing": true}},
-      {"name": "Sky", "MeshFilter": {"primitive": "Cube"}, "MeshRenderer": {"material": "Sky"}},
+      {"name": "Sky", "MeshFilter": {"primitive": "Cube"},
+       "MeshRenderer": {"material": {"shader": "Sky"}}},
       {"name": "Floor", "Transform": {"scale": [8, 1, 8]},
        "MeshFilter": {"primitive": "Plane"}, "MeshRenderer": {"material": "Floor"}},
       {"name": "Cube", "Transform": {"position": [-2, 0.5, 0], "rotation": [0, 20, 0]},
        "MeshFilter": {"primitive": "Cube"}, "MeshRenderer": {"texture": "Quarters"}},
       {"name": "Ball", "Transform": {"position": [0, 0.5, 0]}, "MeshFilter": {"primitive": "Sphere"},
-       "MeshRenderer": {"material": "Glossy", "color": "#e04848"}},
+       "MeshRenderer": {"material": {"properties": {"_Gloss": 1}}, "color": "#e04848"}},
       {"name": "Ring", "Transform": {"position": [0, 0.5, 0], "rotation": [0, 0, 20], "scale": [1.6, 1.6, 1.6]},
        "MeshFilter": {"primitive": "Torus"}, "MeshRenderer": {"color": "#ffd040"}},
       {"name": "Tower", "Transform": {"position": [2, 0.5, 1], "scale": [-1, 1, 1]},
@@ -111,6 +111,23 @@ TEST_F(SceneryTest, AProfileGradesWhatIsThereByItsWeight) {
 
   volume->profile = Make<VolumeProfile>();
   EXPECT_THAT(Screenshot().At(9, 9), IsColor(kRed));
+}
+
+TEST_F(SceneryTest, OnlyWhatIsBrighterThanTheThresholdBlooms) {
+  WriteFile("Bloom.profile", R"({"bloom": {"intensity": 1, "threshold": 1.5}})");
+  Build(R"({"Camera": {"orthographic": true, "orthographicSize": 80},
+            "PostProcessVolume": {"profile": "Bloom"}})");
+  const auto lamp = Build(R"({"Transform": {"position": [0, 0, 1], "scale": [24, 24, 1]},
+                              "MeshFilter": {"primitive": "Quad"},
+                              "MeshRenderer": {"material": {"shader": "Unlit/Additive"}},
+                              "MaterialFloat": {"property": "_Intensity", "value": 6}})");
+  const Bitmap glowing = Screenshot();
+  EXPECT_GT(glowing.At(140, 80).r, 0.15f);
+  EXPECT_GT(glowing.At(160, 80).r, 0.02f);
+  EXPECT_NEAR(glowing.At(140, 80).r, glowing.At(99, 80).r, 0.05f) << "the glow is off centre";
+
+  lamp->GetComponent<MaterialFloat>()->SetEnabled(false);
+  EXPECT_THAT(Screenshot().At(134, 80), IsColor(kBlack));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/render/materials/Material.h"
 
+#include "platform/core/base/Log.h"
 #include "platform/core/loop/AppWide.h"
 
 namespace miravo {
@@ -30,29 +31,43 @@ void ReadKeywords(const JsonReader& json, Material& material) {
   }
 }
 
-}  // namespace
-
-Ref<Material> Material::Load(const AssetFile& file) {
+Ref<Material> Read(const JsonReader& json) {
   // What the other keys may hold depends on the shader, so they are read once that is known.
-  std::string shaderName;
+  std::string shaderName = "Lit";
   JsonTree readBelow;
   FieldList fields;
   fields("shader", shaderName);
   for (const char* key : {"properties", "keywords", "state"}) fields(key, readBelow);
-  FileReferences references(file.library);
-  const JsonOptions options{JsonManner::Strict, file.path, &references};
-  const JsonTree tree = JsonTree::Parse(file.bytes, file.path);
-  const JsonReader json(tree, options);
   fields.Read(json);
 
-  const Ref<Shader> shader = Shader::Find(shaderName, &file.library);
-  if (!shader)
-    throw InvalidDataError(Format("{0}: there is no shader '{1}'", file.path, shaderName));
+  const Ref<Shader> shader = Shader::Find(shaderName, &FileReferences::LibraryOf(json));
+  if (!shader) {
+    throw InvalidDataError(Format("{0}: there is no shader '{1}'", json.Place(), shaderName));
+  }
   const auto material = Make<Material>(shader);
   if (const auto properties = json.Member("properties")) ReadProperties(*properties, *material);
   if (const auto keywords = json.Member("keywords")) ReadKeywords(*keywords, *material);
   if (const auto changes = json.Member("state")) ReadJson(*changes, material->state);
   return material;
+}
+
+}  // namespace
+
+Ref<Material> Material::Load(const AssetFile& file) {
+  Ref<Material> material;
+  file.ReadJson([&](const JsonReader& json) { material = Read(json); });
+  return material;
+}
+
+Ref<Material> Material::ReadInPlace(const JsonReader& json) {
+  try {
+    return Read(json);
+  } catch (const JsonError&) {
+    throw;
+  } catch (const InvalidDataError& badShader) {
+    Log::Error(badShader.what());
+    return nullptr;
+  }
 }
 
 Ref<Material> Material::Create(std::string_view shaderName) {

@@ -10,6 +10,8 @@ class Material : public Asset, public PropertyBlock {
  public:
   static constexpr std::string_view kExtensions[] = {".material"};
   static Ref<Material> Load(const AssetFile& file);
+  /// A missing or corrupt shader is logged, and gives no material.
+  static Ref<Material> ReadInPlace(const JsonReader& json);
 
   /// A new material on a built-in shader. Throws `FileNotFoundError` when there is none.
   static Ref<Material> Create(std::string_view shaderName);
