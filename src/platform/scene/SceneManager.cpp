@@ -17,7 +17,7 @@ SceneManager::SceneManager() {
 }
 
 void SceneManager::Load(const std::string& name) {
-  if (!AppWide<FrameLoop>().IsInFrame()) return Replace(name);
+  if (!AppWide<FrameLoop>().IsInFrame() && !_isReplacing) return Replace(name);
   _atFrameEnd.push_back({name, {}});
 }
 
@@ -63,6 +63,8 @@ void SceneManager::Serve(std::deque<Request>& requests) {
 }
 
 void SceneManager::Replace(const std::string& name) {
+  _isReplacing = true;
+  const Finally done([this] { _isReplacing = false; });
   const auto file = Resources().Load<Template>("Scenes/" + name + ".scene");
   const Draft objects = Draft::CloneOf(file->Root());
   Unload();
@@ -90,6 +92,7 @@ void SceneManager::Pause(bool isPaused) {
 }
 
 void SceneManager::Quit() {
+  _isReplacing = true;
   ComponentScheduler::NotifyQuit(SceneRoot());
   ComponentScheduler::NotifyQuit(PersistentRoot());
   Unload();

@@ -38,8 +38,8 @@ class SceneManager : public Object {
   void SetSceneList(std::vector<std::string> names) { _sceneList = std::move(names); }
   const Scene& Current() const { return _current; }
 
-  /// Between frames this loads the scene before it returns. Inside a frame the scene is replaced as
-  /// that frame ends, not under the caller's feet, and an error is logged.
+  /// Between frames this loads the scene before it returns. Inside a frame or another load the
+  /// scene is replaced as a frame next ends, not under the caller's feet, and an error is logged.
   void Load(const std::string& name);
   /// Loads the scene as the next frame begins. The task ends before its objects start.
   Task<> LoadAsync(std::string name);
@@ -78,6 +78,7 @@ class SceneManager : public Object {
   Ref<SceneObject> _persistentRoot = NewRoot();
   std::deque<Request> _atFrameBegin;
   std::deque<Request> _atFrameEnd;
+  bool _isReplacing = false;
 };
 
 }  // namespace miravo

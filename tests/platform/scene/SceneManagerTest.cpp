@@ -47,6 +47,16 @@ TEST_F(SceneManagerTest, ALoadFromAHookEndsThatFrameAndLeavesNoStrays) {
   EXPECT_FALSE(scenes.Find("stray"));
 }
 
+TEST_F(SceneManagerTest, ALoadFromInsideALoadWaitsForItsTurn) {
+  scenes.FindComponent<Probe>()->act = [&](std::string_view hook) {
+    if (hook == "destroy") scenes.Load("One");
+  };
+  scenes.Load("Two");
+  EXPECT_EQ(Trace::Take(), "one.disable one.destroy two.wake two.enable loaded(Two,1)");
+  RunFrames();
+  EXPECT_EQ(scenes.Current().name, "One");
+}
+
 TEST_F(SceneManagerTest, AKeptTreeSurvivesWithWhateverIsPutBelowIt) {
   const auto kept = SceneObject::Create("kept");
   SceneObject::Create("inner", kept)->KeepAcrossScenes();
