@@ -18,6 +18,8 @@ class ComponentScheduler : public Object {
 
   void DestroyLater(Component& component) { _doomedComponents.emplace_back(component); }
   void DestroyLater(SceneObject& object);
+  /// Carries out the destructions that were asked for. Not while per-frame hooks are being called.
+  void CleanUp();
 
   /// Both reach the components of all active objects below `root`, disabled ones too.
   static void NotifyPause(SceneObject& root, bool isPaused);
@@ -26,7 +28,6 @@ class ComponentScheduler : public Object {
  private:
   void StartNew();
   void Run(void (Component::*hook)());
-  void CleanUp();
 
   /// A removed component leaves a gap until the frame ends, so that hooks may change the list.
   std::vector<Component*> _running;

@@ -81,6 +81,8 @@ void SceneManager::Unload() {
   OnSceneUnloading.RaiseAndLogErrors();
   // What the destroy hooks create lands in an interim root and goes with that.
   std::exchange(_sceneRoot, NewRoot())->DestroyNow();
+  // Survivors that were closed with the scene end in its scope, and their routines with them.
+  AppWide<ComponentScheduler>().CleanUp();
   std::exchange(_sceneRoot, NewRoot())->DestroyNow();
   _current = {};
   Lifetime::EndScope();

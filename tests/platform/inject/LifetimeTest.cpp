@@ -187,6 +187,15 @@ TEST_F(LifetimeTest, ARoutineThatUsesItsDestroyedObjectFailsWithALoggedError) {
               ElementsAre("EmptyReferenceError: The SceneObject has been destroyed."));
 }
 
+TEST_F(LifetimeTest, ASurvivorThatIsClosedWithTheSceneTakesItsRoutinesAlong) {
+  const auto screen = Enter();
+  screen->Owner().KeepAcrossScenes();
+  screen->Ask(Make<Archive>()).Forget();
+  scenes.OnSceneUnloading.Add(screen.Get(), [screen] { screen->Owner().Destroy(); });
+  scenes.Load("Empty");
+  ExpectNothingLeft();
+}
+
 TEST_F(LifetimeTest, ASurvivorThatAwaitsAnEndedServiceIsCanceled) {
   const auto screen = Enter();
   screen->Owner().KeepAcrossScenes();
