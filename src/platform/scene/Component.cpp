@@ -23,7 +23,7 @@ void Component::Destroy() { AppWide<ComponentScheduler>().DestroyLater(*this); }
 
 Task<> Component::HostRoutine(Task<> routine) {
   routine.Forget();
-  if (!_isRunning) routine.Stop();
+  if (!ShouldRun()) routine.Stop();
   std::erase_if(_hostedRoutines, [](const Task<>& hosted) { return hosted.IsDone(); });
   return _hostedRoutines.emplace_back(std::move(routine));
 }
@@ -41,16 +41,22 @@ void Component::WakeIfActive() {
   LogFailureOf([this] { OnWake(); });
 }
 
+bool Component::ShouldRun() const {
+  return _hasWoken && _isEnabled && !_isDestroyed && _owner && _owner->IsActiveInHierarchy();
+}
+
 void Component::SyncRunning() {
-  const bool shouldRun =
-      _hasWoken && _isEnabled && !_isDestroyed && _owner && _owner->IsActiveInHierarchy();
+  // Also those of a component that woke and was never enabled.
+  if (!ShouldRun()) {
+    for (const Task<>& routine : std::exchange(_hostedRoutines, {})) routine.Stop();
+  }
+  const bool shouldRun = ShouldRun();
   if (std::exchange(_isRunning, shouldRun) == shouldRun) return;
   if (shouldRun) {
     AppWide<ComponentScheduler>().Add(*this);
     LogFailureOf([this] { OnEnable(); });
   } else {
     AppWide<ComponentScheduler>().Remove(*this);
-    for (const Task<>& routine : std::exchange(_hostedRoutines, {})) routine.Stop();
     LogFailureOf([this] { OnDisable(); });
   }
 }

@@ -98,6 +98,7 @@ class Component : public Object {
   friend class Transform;
 
   void WakeIfActive();
+  bool ShouldRun() const;
   /// Runs the enable or disable hook if one is due, so it may be called from inside any hook.
   void SyncRunning();
   void RunDestroyHook();

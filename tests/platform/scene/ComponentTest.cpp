@@ -101,8 +101,12 @@ Task<> Spin() {
 }
 
 TEST_F(ComponentTest, AHostedRoutineStopsWithItsComponent) {
-  const auto probe = SceneObject::Create("a")->AddComponent<Probe>();
-  const auto routine = probe->HostRoutine(Spin());
+  Task<> routine;
+  const auto probe = SceneObject::Create("a")->AddComponent<Probe>([&](Probe& host) {
+    host.act = [&](std::string_view hook) {
+      if (hook == "wake") routine = host.HostRoutine(Spin());
+    };
+  });
   RunFrames(2);
   EXPECT_FALSE(routine.IsDone());
 
