@@ -19,7 +19,11 @@ void EndOwned(const Object& object) {
 
 SceneObject::SceneObject(std::string name) : Object(Ownership::Scene), _name(std::move(name)) {
   _transform = AddComponent<Transform>().Get();
+  // A routine that was given this object keeps its memory, and may then ask for the transform.
+  _transform->GetLifetime().Pin();
 }
+
+SceneObject::~SceneObject() { _transform->GetLifetime().Unpin(); }
 
 Ref<SceneObject> SceneObject::Create(std::string name, const Ref<SceneObject>& parent) {
   return Draft(std::move(name)).Place(parent);

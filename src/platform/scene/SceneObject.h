@@ -133,7 +133,7 @@ class SceneObject final : public Object {
   friend class Transform;
 
   explicit SceneObject(std::string name);
-  ~SceneObject() override = default;
+  ~SceneObject() override;
 
   template <class T>
   void AppendComponents(std::vector<Ref<T>>& found) const {

@@ -178,13 +178,19 @@ TEST_F(LifetimeTest, ARoutineOutlivesTheScopeThatItEndsOnlyIfItIsMeantTo) {
   ExpectNothingLeft();
 }
 
+Task<> Raise(SceneObject& object) {
+  co_await DelayFrames(2);
+  object.GetTransform().SetLocalPosition(kUp);
+}
+
 TEST_F(LifetimeTest, ARoutineThatUsesItsDestroyedObjectFailsWithALoggedError) {
   const auto screen = Enter();
   screen->Rename().Forget();
+  Raise(screen->Owner()).Forget();
   screen->Owner().Destroy();
   RunFrames(2);
-  EXPECT_THAT(TakeErrors(),
-              ElementsAre("EmptyReferenceError: The SceneObject has been destroyed."));
+  const std::string error = "EmptyReferenceError: The SceneObject has been destroyed.";
+  EXPECT_THAT(TakeErrors(), ElementsAre(error, error));
 }
 
 TEST_F(LifetimeTest, ASurvivorThatIsClosedWithTheSceneTakesItsRoutinesAlong) {
