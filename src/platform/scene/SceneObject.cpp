@@ -93,16 +93,23 @@ void SceneObject::SetSiblingIndex(int index) {
 }
 
 Ref<SceneObject> SceneObject::Find(std::string_view path) {
-  if (path.empty()) return this;
-  const std::string_view name = path.substr(0, path.find('/'));
-  const std::string_view rest = path.substr(std::min(path.size(), name.size() + 1));
-  if (name == ".") return Find(rest);
-  if (name == "..") return Parent() ? _parent->Find(rest) : nullptr;
-  for (const auto& child : _children) {
-    if (child->_name != name) continue;
-    if (auto found = child->Find(rest)) return found;
+  // Siblings may share a name. Following all of them at once keeps a path from a file cheap.
+  std::vector<SceneObject*> reached{this};
+  while (!path.empty() && !reached.empty()) {
+    const std::string_view name = path.substr(0, path.find('/'));
+    path.remove_prefix(std::min(path.size(), name.size() + 1));
+    if (name == ".") continue;
+    for (const SceneObject* object : std::exchange(reached, {})) {
+      if (name != "..") {
+        for (const auto& child : object->_children) {
+          if (child->_name == name) reached.push_back(child.Get());
+        }
+      } else if (object->Parent() && (reached.empty() || reached.back() != object->_parent)) {
+        reached.push_back(object->_parent);
+      }
+    }
   }
-  return nullptr;
+  return reached.empty() ? nullptr : reached.front();
 }
 
 void SceneObject::KeepAcrossScenes() {

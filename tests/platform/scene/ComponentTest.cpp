@@ -123,6 +123,7 @@ TEST_F(ComponentTest, TheTreeCanBeSearchedAndReordered) {
   EXPECT_EQ(y->Path(), top->Name() + "/x/y");
   EXPECT_FALSE(top->Find("y"));
   EXPECT_FALSE(top->Find(".."));
+  EXPECT_EQ(top->Find(ReplaceAll(std::string(20'000, '*'), "*", "x/.././") + "x/y"), y);
   EXPECT_FALSE(top->GetComponentInChildren<Probe>());
   EXPECT_EQ(top->GetComponentInChildren<Probe>(Inactive::Included), y->GetComponent<Probe>());
   EXPECT_THROW(top->SetParent(y), ArgumentError);
