@@ -147,6 +147,20 @@ TEST_F(TemplateTest, AMalformedFileNamesThePlaceAndLeavesNothing) {
   EXPECT_EQ(Trace::Take(), "");
 }
 
+TEST_F(TemplateTest, FilesThatDoubleEachOthersDepthAreStopped) {
+  WriteFile("T0.prefab", R"({"name": "a"})");
+  std::string deepest = ".";
+  for (int file = 1; file <= 8; ++file) {
+    const std::string below = Format(R"({{"children": [{{"template": "T{0}"}}]}})", file - 1);
+    WriteFile(Format("T{0}.prefab", file),
+              Format(R"({{"name": "a", "template": "T{0}", "overrides": {{"{1}": {2}}}}})",
+                     file - 1, deepest, below));
+    deepest += "/a/" + deepest;
+  }
+  EXPECT_THAT([] { Resources().Load<Template>("T8"); },
+              ThrowsMessage<JsonError>(HasSubstr("more than 128 levels")));
+}
+
 TEST_F(TemplateTest, ACorruptAssetIsLoggedAndTheObjectIsStillBuilt) {
   WriteFile("Art/Torn.pic", "torn");
   EXPECT_FALSE(Build(R"({"Door": {"picture": "Art/Torn"}})")->GetComponent<Door>()->picture);

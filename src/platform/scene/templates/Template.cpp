@@ -9,6 +9,19 @@ namespace {
 
 /// Nested templates multiply, so a few small files could otherwise fill the memory.
 constexpr size_t kMaxObjects = 20'000;
+constexpr size_t kMaxComponents = 100'000;
+/// Overrides add below the deepest object, so they could otherwise make walks overflow the stack.
+constexpr int kMaxLevels = 128;
+
+int LevelsAbove(const SceneObject& object) {
+  return object.Parent() ? 1 + LevelsAbove(*object.Parent()) : 0;
+}
+
+int LevelsFrom(const SceneObject& object) {
+  int below = 0;
+  for (const auto& child : object.Children()) below = std::max(below, LevelsFrom(*child));
+  return 1 + below;
+}
 
 bool NamesComponent(std::string_view key) { return !key.empty() && key[0] >= 'A' && key[0] <= 'Z'; }
 
@@ -59,8 +72,13 @@ class TemplateBuilder {
     }
 
     Draft draft = nested ? Draft::CloneOf(nested->Root()) : Draft("");
-    draft.Root().Walk(Inactive::Included, [this](const SceneObject&) { ++_objectCount; });
+    draft.Root().Walk(Inactive::Included, [this](const SceneObject& object) {
+      ++_objectCount;
+      _componentCount += object.Components().size();
+    });
     if (_objectCount > kMaxObjects) json.Fail(Format("more than {0} objects", kMaxObjects));
+    if (_componentCount > kMaxComponents)
+      json.Fail(Format("more than {0} components", kMaxComponents));
     draft.Root().SetName(name);
     if (!nested) draft.Root().SetLayer(layer);
     Apply(node, draft.Root(), parentPath ? Join(*parentPath, name) : "", Role::Object);
@@ -106,7 +124,11 @@ class TemplateBuilder {
   void AddChildren(const JsonReader& nodes, SceneObject& parent, const std::string& path) {
     for (size_t index = 0; index < nodes.ItemCount(); ++index) {
       const std::string untilNamed = Format("children[{0}]", index);
-      BuildObject(nodes.Item(index).Tree(), path, untilNamed, parent.Layer()).Place(parent);
+      Draft child = BuildObject(nodes.Item(index).Tree(), path, untilNamed, parent.Layer());
+      if (LevelsAbove(parent) + LevelsFrom(child.Root()) >= kMaxLevels) {
+        nodes.Item(index).Fail(Format("more than {0} levels of objects", kMaxLevels));
+      }
+      std::move(child).Place(parent);
     }
   }
 
@@ -128,6 +150,7 @@ class TemplateBuilder {
   const AssetFile& _file;
   std::vector<Filling> _fillings;
   size_t _objectCount = 0;
+  size_t _componentCount = 0;
 };
 
 }  // namespace
