@@ -30,6 +30,8 @@ class SingletonBehaviour : public Component {
     if (const Ref<T> first = Shared()._instance) {
       Log::Warning(Format("{0}.Awake() error: already initialised as {1}", Owner().Name(),
                           first->Owner().Name()));
+      // Or it would start and update beside the instance until the frame ends.
+      Owner().SetActive(false);
       return Owner().Destroy();
     }
     T* const self = dynamic_cast<T*>(this);

@@ -34,11 +34,13 @@ TEST_F(SingletonTest, TheFirstSurvivesScenesAndLaterOnesRemoveThemselves) {
   AppWide<ComponentRegistry>().Add<Castle>();
   LoadScene(R"([{"name": "First", "Castle": {}}])");
   LoadScene(R"([{"name": "Second", "Castle": {}}])");
+  const Ref<SceneObject> second = AppWide<SceneManager>().PersistentRoot().Find("Second");
+  EXPECT_FALSE(second->IsActiveInHierarchy());
   RunFrames();
 
   EXPECT_THAT(TakeLog(LogLevel::Warning),
               ElementsAre("Second.Awake() error: already initialised as First"));
-  EXPECT_FALSE(AppWide<SceneManager>().Find("Second"));
+  EXPECT_FALSE(second);
   EXPECT_EQ(Castle::instance()->Owner().Name(), "First");
 }
 
