@@ -161,6 +161,17 @@ TEST_F(TemplateTest, FilesThatDoubleEachOthersDepthAreStopped) {
               ThrowsMessage<JsonError>(HasSubstr("more than 128 levels")));
 }
 
+TEST_F(TemplateTest, AChainOfDeepFilesIsStoppedOnTheWayDown) {
+  for (int file = 0; file < 32; ++file) {
+    std::string node = Format(R"({{"template": "T{0}"}})", file + 1);
+    for (int level = 0; level < 60; ++level)
+      node = Format(R"({{"name": "a", "children": [{0}]}})", node);
+    WriteFile(Format("T{0}.prefab", file), node);
+  }
+  EXPECT_THAT([] { Resources().Load<Template>("T0"); },
+              ThrowsMessage<JsonError>(HasSubstr("more than 128 levels")));
+}
+
 TEST_F(TemplateTest, ACorruptAssetIsLoggedAndTheObjectIsStillBuilt) {
   WriteFile("Art/Torn.pic", "torn");
   EXPECT_FALSE(Build(R"({"Door": {"picture": "Art/Torn"}})")->GetComponent<Door>()->picture);

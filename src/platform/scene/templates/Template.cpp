@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/core/base/Log.h"
+#include "platform/core/loop/AppWide.h"
 #include "platform/scene/templates/ComponentRegistry.h"
 
 namespace miravo {
@@ -10,8 +12,13 @@ namespace {
 /// Nested templates multiply, so a few small files could otherwise fill the memory.
 constexpr size_t kMaxObjects = 20'000;
 constexpr size_t kMaxComponents = 100'000;
-/// Overrides add below the deepest object, so they could otherwise make walks overflow the stack.
+/// Nesting and overrides add up, so they could otherwise overflow the stack.
 constexpr int kMaxLevels = 128;
+
+/// How many objects are being built inside each other, across all the files that are loading.
+struct Nesting {
+  int levels = 0;
+};
 
 int LevelsAbove(const SceneObject& object) {
   return object.Parent() ? 1 + LevelsAbove(*object.Parent()) : 0;
@@ -24,6 +31,10 @@ int LevelsFrom(const SceneObject& object) {
 }
 
 bool NamesComponent(std::string_view key) { return !key.empty() && key[0] >= 'A' && key[0] <= 'Z'; }
+
+[[noreturn]] void FailTooDeep(const JsonReader& place) {
+  place.Fail(Format("more than {0} levels of objects", kMaxLevels));
+}
 
 /// Builds in two passes, first the objects and then the fields, which may refer to any of them.
 class TemplateBuilder {
@@ -92,6 +103,10 @@ class TemplateBuilder {
     const JsonOptions options = OptionsAt(path, assets);
     const JsonReader json(node, options);
 
+    int& levels = AppWide<Nesting>().levels;
+    const Finally done([&] { --levels; });
+    if (++levels > kMaxLevels) FailTooDeep(json);
+
     // First, whatever its place in the node, since the children take it over.
     if (const auto layer = json.Member("layer")) {
       const auto number = static_cast<int>(layer->Integer(0, 31));
@@ -125,9 +140,7 @@ class TemplateBuilder {
     for (size_t index = 0; index < nodes.ItemCount(); ++index) {
       const std::string untilNamed = Format("children[{0}]", index);
       Draft child = BuildObject(nodes.Item(index).Tree(), path, untilNamed, parent.Layer());
-      if (LevelsAbove(parent) + LevelsFrom(child.Root()) >= kMaxLevels) {
-        nodes.Item(index).Fail(Format("more than {0} levels of objects", kMaxLevels));
-      }
+      if (LevelsAbove(parent) + LevelsFrom(child.Root()) >= kMaxLevels) FailTooDeep(nodes);
       std::move(child).Place(parent);
     }
   }
