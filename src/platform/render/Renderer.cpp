@@ -48,7 +48,7 @@ void Renderer::RenderFrame() {
   }
   if (_drawing == Drawing::OnDemand) return;
 
-  // By position, since a camera's handlers may enable and disable cameras.
+  // NOLINTNEXTLINE(modernize-loop-convert): a camera's handlers may enable and disable cameras.
   for (size_t index = 0; index < _pipeline._cameras.size(); ++index) {
     if (const auto* target = _pipeline._cameras[index]->targetTexture.Get()) target->CatchUp();
   }
@@ -122,7 +122,9 @@ void Renderer::DrawCameras(const RenderTexture* wanted, RenderTexture& target) {
 
 void Renderer::DrawCameraStack(Camera& camera, RenderTexture& target) {
   DrawCamera(camera, target, camera.clearMode);
-  for (const Ref<Camera>& above : camera.stack) {
+  // NOLINTNEXTLINE(modernize-loop-convert): a handler may change the stack.
+  for (size_t index = 0; index < camera.stack.size(); ++index) {
+    Camera* const above = camera.stack[index].Get();
     if (above && above->IsActiveAndEnabled()) DrawCamera(*above, target, ClearMode::Depth);
   }
 }
