@@ -67,7 +67,7 @@ class CanvasBatcher::Builder {
       setup.clipRadii = mask->OutlineRadii().radii;
     }
 
-    const WidgetMesh& mesh = CutByRectMasks(graphic.GetMesh(), item, toRoot);
+    const WidgetMesh& mesh = CutByRectMasks(item, toRoot);
     const auto first = static_cast<uint32_t>(_data.vertices.size());
     for (const WidgetVertex& vertex : mesh.Vertices()) {
       _data.vertices.push_back({.position = toRoot * Vec4(vertex.position, 1),
@@ -113,8 +113,8 @@ class CanvasBatcher::Builder {
     return nullptr;
   }
 
-  const WidgetMesh& CutByRectMasks(const WidgetMesh& mesh, const DrawList::Item& item,
-                                   const Mat4& toRoot) {
+  const WidgetMesh& CutByRectMasks(const DrawList::Item& item, const Mat4& toRoot) {
+    const WidgetMesh& mesh = item.GetGraphic().GetMesh();
     auto& planes = _batcher._planes;
     planes.clear();
     for (int at = item.clip; at != DrawList::kNoClip; at = _list.ClipAt(at).outer) {

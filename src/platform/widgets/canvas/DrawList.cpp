@@ -26,8 +26,7 @@ void DrawList::Collect(const Canvas& canvas) {
 }
 
 void DrawList::RebuildGraphics(float pixelsPerUnit) {
-  // NOLINTNEXTLINE(modernize-loop-convert): a graphic may disable the canvas, which clears the
-  // list.
+  // NOLINTNEXTLINE(modernize-loop-convert): disabling the canvas clears the list.
   for (size_t index = 0; index < _items.size(); ++index) {
     const Item item = _items[index];
     if (item.role == Role::TouchOnly || !item.widget->IsActiveAndEnabled()) continue;
