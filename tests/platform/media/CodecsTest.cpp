@@ -82,6 +82,17 @@ TEST_F(CodecsTest, TheDecoderTimesPassesOverAndRewinds) {
   }
 }
 
+TEST_F(CodecsTest, ARewoundSoundIsTheSameAgain) {
+  for (const std::string file : {"tone.m4a", "tone.mp3"}) {
+    SoundDecoder decoder(MediaSource::File(Ffmpeg("-f lavfi -i sine=d=0.2", Folder() / file)));
+    std::vector<float> first(kSampleRate), second(kSampleRate);
+    decoder.Read(first);
+    decoder.Rewind();
+    decoder.Read(second);
+    EXPECT_TRUE(first == second) << file;
+  }
+}
+
 TEST_F(CodecsTest, NeitherAPathNorAFileLeadsToAnotherFile) {
   const std::string video = Ffmpeg("-f lavfi -i testsrc2=s=64x48:d=0.1", Folder() / "real.ts");
   const auto pipe = Folder() / "pipe.mp4";

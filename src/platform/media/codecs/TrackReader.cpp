@@ -75,14 +75,17 @@ int RefuseToOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary
 TrackReader::TrackReader(MediaSource source, AVMediaType type)
     : _source(std::move(source)), _type(type), _bytes(OpenBytes(_source)) {
   Silence();
-  Rewind();
-}
-
-// Opening anew is exact in every container, which seeking is not.
-void TrackReader::Rewind() {
   OpenContainer();
   OpenDecoder();
   CheckIsWhole();
+}
+
+void TrackReader::Rewind() {
+  // Only MP4 seeks exactly. The others are opened anew, which takes as long as several pictures.
+  if (!IsMp4() || av_seek_frame(_format.get(), _track->index, INT32_MIN, AVSEEK_FLAG_BACKWARD) < 0) {
+    OpenContainer();
+  }
+  OpenDecoder();
   _damagedPackets = 0;
   _hasDecoded = false;
 }

@@ -5,7 +5,7 @@
 namespace miravo {
 
 int64_t Reel::LapLength(const VideoInfo& info) {
-  // Every lap opens the file again, so a file cannot ask for thousands of them a second.
+  // Every lap starts the decoders anew, so a file cannot ask for thousands of them a second.
   constexpr Seconds kShortest(0.05);
   return ToSamples(std::max(info.duration, kShortest));
 }
