@@ -1,4 +1,4 @@
-// A video on a mesh, however it is packed.
+// A video on a mesh or a widget, however it is packed.
 {
   "properties": {
     "_MainTex": { "type": "Texture" },

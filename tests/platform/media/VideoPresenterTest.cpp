@@ -1,7 +1,9 @@
 #include "MediaTools.h"
 #include "platform/media/MediaComponents.h"
 #include "platform/media/codecs/MovieEncoder.h"
-#include "platform/media/video/VideoPlayer.h"
+#include "platform/media/video/VideoPresenter.h"
+#include "platform/widgets/WidgetComponents.h"
+#include "platform/widgets/graphics/RawImage.h"
 #include "support/PictureTest.h"
 
 namespace miravo {
@@ -71,6 +73,23 @@ TEST_F(VideoPresenterTest, PackedAlphaFadesTheColour) {
   for (const int x : {0, 31}) EXPECT_THAT(sideBySide.At(x, 24), IsColor({0.5, 0.5, 0.5}));
   const Bitmap stacked = Show(file, {.alphaPacking = Packing::TopBottom});
   for (const int y : {0, 31}) EXPECT_THAT(stacked.At(8, y), IsColor({0.25, 0.25, 0.25}));
+}
+
+TEST_F(VideoPresenterTest, TheVideoShaderAlsoServesAWidget) {
+  struct OnRawImage : VideoPresenter {
+    void Apply() override {
+      const auto material = Material::Create("Video/Unlit");
+      SetUpMaterial(*material);
+      Owner().GetComponent<RawImage>()->SetMaterial(material);
+      Owner().GetComponent<RawImage>()->SetTexture(Frame());
+    }
+  };
+  RegisterWidgetComponents();
+  _player->Owner().Find("Quad")->DestroyNow();
+  const auto canvas = Build(R"({"Canvas": {}, "children": [
+      {"name": "Video", "RectTransform": {"size": [32, 32]}, "RawImage": {}}]})");
+  canvas->Find("Video")->AddComponent<OnRawImage>()->player = _player;
+  EXPECT_EQ(Corners(Show(Encode(Quarters(64, 48)), {.stereoPacking = Packing::LeftRight})), "RRBB");
 }
 
 TEST_F(VideoPresenterTest, AVideosOwnAlphaIsKept) {
