@@ -82,7 +82,8 @@ TrackReader::TrackReader(MediaSource source, AVMediaType type)
 
 void TrackReader::Rewind() {
   // Only MP4 seeks exactly. The others are opened anew, which takes as long as several pictures.
-  if (!IsMp4() || av_seek_frame(_format.get(), _track->index, INT32_MIN, AVSEEK_FLAG_BACKWARD) < 0) {
+  if (!IsMp4() ||
+      av_seek_frame(_format.get(), _track->index, INT32_MIN, AVSEEK_FLAG_BACKWARD) < 0) {
     OpenContainer();
   }
   OpenDecoder();
