@@ -76,7 +76,12 @@ TEST_F(TweenTest, ATemplatesTweenRunsEitherWayAndRestarts) {
   run(2);
   tween->Restart();
   run(2);
-  EXPECT_THAT(levels, ElementsAre(0, 1, 2, 2, 1, 0, 0, 0, 1, 0, 1));
+  object->SetActive(false);
+  tween->PlayBackwards();
+  object->SetActive(true);
+  tween->PlayForward();
+  run(1);
+  EXPECT_THAT(levels, ElementsAre(0, 1, 2, 2, 1, 0, 0, 0, 1, 0, 1, 0));
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ void TweenAnimation::Advance(float seconds) {
 }
 
 void TweenAnimation::SetDirection(int direction) {
+  if (direction < 0 && !IsActiveAndEnabled()) _time = 0;
   // The way back from a loop is that of its current round.
   if (direction < 0 && _clip && _clip->IsLooping() && _time > _delay) {
     _time = _delay + std::fmod(_time - _delay, _clip->Length());

@@ -11,7 +11,7 @@ namespace miravo {
 /// only while it moves, and stands still while it is disabled.
 class TweenAnimation : public MotionPlayer {
  public:
-  /// Both go on from where it is.
+  /// Both go on from where it is. One that is sent back while it is disabled is back at once.
   void PlayForward() { SetDirection(1); }
   void PlayBackwards() { SetDirection(-1); }
   /// Forwards from the beginning, with the delay.
