@@ -127,13 +127,8 @@ GlyphPicture FontFace::Rasterize(uint32_t glyph, float pixelSize, float shift) c
     return {};
   }
 
-  Bitmap pixels(coverage.width, coverage.rows);
-  std::ranges::fill(pixels.Bytes(), UINT8_MAX);
-  for (int row = 0; row < pixels.Height(); ++row) {
-    uint8_t* const rgba = pixels.Row(row);
-    for (int x = 0; x < pixels.Width(); ++x)
-      rgba[4 * x + 3] = coverage.buffer[row * coverage.pitch + x];
-  }
+  Bitmap pixels({coverage.buffer, static_cast<int>(coverage.width), static_cast<int>(coverage.rows),
+                 PixelFormat::R8, coverage.pitch});
   return {Vec2(slot->bitmap_left, slot->bitmap_top - pixels.Height()), std::move(pixels)};
 }
 

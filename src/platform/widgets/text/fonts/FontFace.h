@@ -25,7 +25,7 @@ struct ShapedGlyph {
 struct GlyphPicture {
   /// From the pen to the bottom left corner, in pixels.
   Vec2 origin;
-  /// White, with the coverage as its alpha.
+  /// One channel: the coverage.
   Bitmap pixels;
 };
 

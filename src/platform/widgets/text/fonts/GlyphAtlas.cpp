@@ -5,6 +5,7 @@
 namespace miravo {
 namespace {
 
+constexpr PixelFormat kFormat = PixelFormat::R8;
 constexpr int kSolidSide = 4;
 constexpr int kShelfStep = 4;
 constexpr int kFramesBetweenTries = 300;
@@ -27,7 +28,8 @@ const AtlasGlyph& GlyphAtlas::Find(const Ref<FontFace>& face, uint32_t glyph, fl
 
 AtlasGlyph GlyphAtlas::Add(const GlyphPicture& picture) {
   if (picture.pixels.IsEmpty()) return {};
-  Bitmap framed(picture.pixels.Width() + 2 * kGutter, picture.pixels.Height() + 2 * kGutter);
+  Bitmap framed(picture.pixels.Width() + 2 * kGutter, picture.pixels.Height() + 2 * kGutter,
+                kFormat);
   const auto place = Reserve(framed.Width(), framed.Height());
   if (!place) return {};
   framed.Paste(kGutter, kGutter, picture.pixels);
@@ -68,9 +70,9 @@ bool GlyphAtlas::AddShelf(int height) {
 void GlyphAtlas::OpenPage() {
   _usedHeight = kSolidSide;
   if (++_usedPages <= _pages.size()) return;
-  Bitmap solid(kSolidSide, kSolidSide);
+  Bitmap solid(kSolidSide, kSolidSide, kFormat);
   solid.Fill({});
-  _pages.emplace_back(Make<Texture>(kPageSide, kPageSide))->SetPixels(0, 0, solid);
+  _pages.emplace_back(Make<Texture>(kPageSide, kPageSide, kFormat))->SetPixels(0, 0, solid);
 }
 
 void GlyphAtlas::EmptyIfOvergrown() {

@@ -31,7 +31,7 @@ class GlyphAtlas : public Object {
   static constexpr size_t kMostPages = 12;
   /// Larger texts are drawn enlarged.
   static constexpr float kLargestPixelSize = 256;
-  /// A place that is plain white on every page.
+  /// A place that is fully covered on every page.
   static constexpr Vec2 kSolidUv{2.f / kPageSide};
 
   GlyphAtlas();
