@@ -30,7 +30,8 @@ constexpr std::string_view kCard = R"({
     {"name": "Icon", "RectTransform": {"size": [30, 30]}, "Image": {}},
     {"name": "Lines", "LayoutElement": {"flexible": [1, 0]},
      "VerticalLayoutGroup": {"spacing": 4, "evenly": true},
-     "children": [{"name": "Title", "Image": {}}, {"name": "Detail", "Image": {}}]},
+     "children": [{"name": "Title", "Text": {"text": "Magic 魔法", "fontSize": 12}},
+                  {"name": "Detail", "Image": {}}]},
     {"name": "Go", "RectTransform": {"size": [44, 24]}, "Toggle": {},
      "RoundedImage": {"color": "#36f", "borderWidth": 2}}]})";
 
@@ -50,7 +51,7 @@ class StillScreen {
     const auto card = Load(kCard);
     for (int count = 0; count < kCardCount; ++count) {
       const auto added = Instantiate(*card, canvas->Find("Cards"));
-      for (const char* path : {"Icon", "Lines/Title", "Lines/Detail"}) {
+      for (const char* path : {"Icon", "Lines/Detail"}) {
         added->Find(path)->GetComponent<Image>()->SetSprite(sprite);
       }
     }
