@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/loop/AppWide.h"
 #include "platform/core/tasks/CompletionSource.h"
 #include "platform/core/tasks/Event.h"
 #include "platform/scene/Draft.h"

@@ -46,6 +46,7 @@ void Animator::Methods(MethodList& methods) {
   Component::Methods(methods);
   methods("SetTrigger", this, &Animator::SetTriggerNamed);
   methods("Play", this, &Animator::PlayNamed);
+  methods("SetSpeed", this, &Animator::SetSpeed);
 }
 
 void Animator::OnDisable() {

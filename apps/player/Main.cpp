@@ -1,0 +1,72 @@
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+#include "platform/core/base/Strings.h"
+#include "player/Player.h"
+#include "player/tour/TourRunner.h"
+
+namespace miravo {
+namespace {
+
+constexpr auto kTourHelp = R"(A tour is one step a line; NAME is the end of an active object's path:
+  wait NAME [SECONDS]   wait-log TEXT [SECONDS]   frames N   screenshot FILE   tree
+  tap NAME              drag NAME DX DY           key KEY    type TEXT
+  host JSON             pause    resume           stand X Y Z YAW PITCH)";
+
+PixelSize ParseSize(const std::string& text) {
+  const auto sides = Split(text, 'x');
+  const auto side = [&](size_t index) {
+    const int pixels = sides.size() == 2 ? ParseNumber<int>(sides[index]).value_or(0) : 0;
+    if (pixels >= 64 && pixels <= 4096) return pixels;
+    throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, each from 64 to 4096");
+  };
+  return {side(0), side(1)};
+}
+
+void DeclareOptions(CLI::App& commandLine, Options& options) {
+  commandLine
+      .add_option_function<std::string>(
+          "--size", [&](const std::string& text) { options.size = ParseSize(text); },
+          "The phone's screen in pixels (default: 540x1170)")
+      ->option_text("WxH");
+  auto* script = commandLine
+                     .add_option("--script", options.script,
+                                 "Run a tour, then exit: 0 if every step held, else 1")
+                     ->check(CLI::ExistingFile)
+                     ->option_text("FILE");
+  commandLine
+      .add_flag("--headless", options.isHeadless,
+                "No window: the tour runs in steps of 1/60 s, as fast as it can")
+      ->needs(script);
+  commandLine.add_option("--scene", options.scene, "The scene to show (default: the showcase)")
+      ->check(CLI::ExistingFile)
+      ->option_text("FILE");
+  commandLine.footer(kTourHelp);
+}
+
+int Play(const Options& options) {
+  if (options.script) return TourRunner::Run(Tour::Read(*options.script), options) ? 0 : 1;
+  Player player(options);
+  while (player.RunFrame()) {
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace miravo
+
+int main(int argc, char** argv) {
+  miravo::Options options{.scene = MIRAVO_SOURCE_DIR "/sample/showcase/Showcase.scene",
+                          .resources = MIRAVO_SOURCE_DIR "/resources"};
+  CLI::App commandLine("Runs Miravo on a desktop, in a phone-shaped window or in none.");
+  miravo::DeclareOptions(commandLine, options);
+  CLI11_PARSE(commandLine, argc, argv);
+
+  try {
+    return miravo::Play(options);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/loop/Application.h"
+#include "platform/core/tasks/Event.h"
+#include "player/Options.h"
+#include "player/display/Display.h"
+
+namespace miravo {
+
+/// The host: it owns the display and the application, and drives the frames.
+class Player {
+ public:
+  /// Throws when there is no usable display or the scene cannot be loaded.
+  explicit Player(const Options& options, LogSink logSink = {});
+
+  /// What the host says to the module: one envelope of JSON.
+  Event<const std::string&> OnHostMessage;
+
+  /// Lets one frame's time pass. As on a phone, a paused application runs no frame in it.
+  /// False once the person has closed the window.
+  bool RunFrame();
+
+  /// The sum of the frames' times, paused ones included.
+  Seconds Elapsed() const { return _elapsed; }
+
+ private:
+  // In this order, so that the GL context outlives everything that is drawn with it.
+  std::unique_ptr<Display> _display;
+  Application _application;
+  Seconds _elapsed{};
+};
+
+}  // namespace miravo

@@ -1,0 +1,249 @@
+#include "player/tour/TourRunner.h"
+
+#include <fmt/format.h>
+
+#include <tuple>
+
+#include "platform/core/loop/FrameLoop.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/pictures/PictureFiles.h"
+#include "platform/widgets/canvas/ScreenSpace.h"
+#include "platform/widgets/input/Input.h"
+#include "player/tour/ObjectNames.h"
+
+namespace miravo {
+namespace {
+
+constexpr Seconds kDefaultWait{10};
+constexpr int kTapFrames = 2;
+constexpr int kDragFrames = 12;
+constexpr auto kFailureScreenshot = "tour-failure.png";
+
+void Parse(const std::string& word, std::string& text) { text = word; }
+
+template <class Number>
+  requires std::is_arithmetic_v<Number>
+void Parse(const std::string& word, Number& number) {
+  const auto parsed = ParseNumber<Number>(word);
+  if (!parsed || !std::isfinite(*parsed)) throw TourError(Format("'{0}' is not a number.", word));
+  number = *parsed;
+}
+
+void Parse(const std::string& word, std::optional<Seconds>& time) {
+  double seconds = 0;
+  Parse(word, seconds);
+  time.emplace(seconds);
+}
+
+void Parse(const std::string& word, Key& key) {
+  const bool isDigit = ParseNumber<int>(word).has_value();
+  const std::string name = word == "=" ? "Equals" : (isDigit ? "Digit" : "") + word;
+  const auto parsed = ParseEnum<Key>(name, LetterCase::Ignored);
+  if (!parsed) throw TourError(Format("There is no key '{0}'.", word));
+  key = *parsed;
+}
+
+/// Parses the words as the method's parameters, of which an optional one may be left out.
+template <class... Parameters>
+auto Bind(void (TourRunner::*method)(Parameters...)) {
+  return [method](const std::vector<std::string>& words) -> std::function<void(TourRunner&)> {
+    const size_t optional = (std::is_same_v<Parameters, std::optional<Seconds>> + ... + 0);
+    if (words.size() > sizeof...(Parameters) || words.size() + optional < sizeof...(Parameters)) {
+      return nullptr;
+    }
+    std::tuple<Parameters...> arguments;
+    auto word = words.begin();
+    std::apply([&](auto&... each) { ((word != words.end() ? Parse(*word++, each) : void()), ...); },
+               arguments);
+    return [=](TourRunner& runner) {
+      std::apply([&](const auto&... each) { (runner.*method)(each...); }, arguments);
+    };
+  };
+}
+
+std::optional<Vec2> ScreenPointOf(SceneObject& object) {
+  if (const auto rect = object.GetComponent<RectTransform>()) {
+    const auto pixels = ScreenRectOf(*rect);
+    return pixels ? std::optional(pixels->Center()) : std::nullopt;
+  }
+  const auto camera = Camera::Main();
+  if (!camera) return std::nullopt;
+  const Vec3 viewport = camera->WorldToViewportPoint(object.GetTransform().Position());
+  return viewport.z > 0 ? std::optional(Vec2(viewport) * AppWide<Screen>().Size()) : std::nullopt;
+}
+
+}  // namespace
+
+bool TourRunner::Run(const Tour& tour, const Options& options) {
+  std::vector<Action> actions;
+  for (const TourStep& step : tour.steps) {
+    try {
+      actions.push_back(Compile(step));
+    } catch (const TourError& error) {
+      throw TourError(Format("{0}\n  {1}", step.place, error.what()));
+    }
+  }
+
+  TourRunner runner(options);
+  for (size_t index = 0; index < actions.size(); ++index) {
+    try {
+      if (index == 0) runner.Frames(1);
+      actions[index](runner);
+    } catch (const std::exception& error) {
+      runner.ReportFailure(tour.steps[index], error);
+      return false;
+    }
+  }
+  return true;
+}
+
+TourRunner::TourRunner(const Options& options)
+    : _player(options, [this](LogLevel level, std::string_view message) {
+        Log::WriteToStandardError(level, message);
+        const std::scoped_lock lock(_logMutex);
+        _log.emplace_back(message);
+      }) {}
+
+TourRunner::Action TourRunner::Compile(const TourStep& step) {
+  const std::pair<std::string_view, std::function<Action(const std::vector<std::string>&)>>
+      verbs[] = {
+          {"wait NAME [SECONDS]", Bind(&TourRunner::Wait)},
+          {"wait-log TEXT [SECONDS]", Bind(&TourRunner::WaitForLog)},
+          {"frames N", Bind(&TourRunner::Frames)},
+          {"screenshot FILE", Bind(&TourRunner::Screenshot)},
+          {"tree", Bind(&TourRunner::Tree)},
+          {"tap NAME", Bind(&TourRunner::Tap)},
+          {"drag NAME DX DY", Bind(&TourRunner::Drag)},
+          {"key KEY", Bind(&TourRunner::PressKey)},
+          {"type TEXT", Bind(&TourRunner::Type)},
+          {"host JSON", Bind(&TourRunner::Host)},
+          {"pause", Bind(&TourRunner::Pause)},
+          {"resume", Bind(&TourRunner::Resume)},
+          {"stand X Y Z YAW PITCH", Bind(&TourRunner::Stand)},
+      };
+  for (const auto& [usage, bind] : verbs) {
+    if (Split(usage, ' ').front() != step.verb) continue;
+    if (Action action = bind(step.arguments)) return action;
+    throw TourError(Format("The step is written: {0}", usage));
+  }
+  throw TourError(Format("There is no step '{0}'; --help lists them.", step.verb));
+}
+
+void TourRunner::ReportFailure(const TourStep& step, const std::exception& error) {
+  fmt::print(stderr, "{}\n  {}\n", step.place, error.what());
+  const std::string like = step.arguments.empty() ? "" : step.arguments.front();
+  fmt::print(stderr, "  The nearest names on screen:\n");
+  for (const std::string& path : NearestNames(like)) fmt::print(stderr, "    {}\n", path);
+  LogFailureOf([this] { Screenshot(kFailureScreenshot); });
+}
+
+void TourRunner::Wait(std::string name, std::optional<Seconds> limit) {
+  const Seconds time = limit.value_or(kDefaultWait);
+  if (RunUntil([&] { return !ObjectsNamed(name).empty(); }, time)) return;
+  throw TourError(Format("No active object was named '{0}' within {1} s.", name, time.count()));
+}
+
+void TourRunner::WaitForLog(std::string text, std::optional<Seconds> limit) {
+  const Seconds time = limit.value_or(kDefaultWait);
+  if (RunUntil([&] { return TakeFromLog(text); }, time)) return;
+  throw TourError(Format("'{0}' was not logged within {1} s.", text, time.count()));
+}
+
+void TourRunner::Frames(int count) {
+  for (int frame = 0; frame < count; ++frame) {
+    if (!_player.RunFrame()) throw TourError("The window was closed.");
+  }
+}
+
+void TourRunner::Screenshot(std::string file) {
+  const auto path = std::filesystem::absolute(file);
+  std::filesystem::create_directories(path.parent_path());
+  WritePng(AppWide<Renderer>().ReadScreen(), path);
+  fmt::print("Screenshot: {}\n", path.string());
+}
+
+void TourRunner::Tree() { fmt::print("{}", DescribeTree()); }
+
+void TourRunner::Tap(std::string name) {
+  const Vec2 point = PointOf(name);
+  AppWide<Input>().Touch(0, TouchPhase::Began, point);
+  Frames(kTapFrames);
+  AppWide<Input>().Touch(0, TouchPhase::Ended, point);
+  Frames(1);
+}
+
+void TourRunner::Drag(std::string name, float right, float up) {
+  const Vec2 from = PointOf(name);
+  const Vec2 to = from + Vec2(right, up);
+  for (int frame = 0; frame <= kDragFrames; ++frame) {
+    AppWide<Input>().Touch(0, frame == 0 ? TouchPhase::Began : TouchPhase::Moved,
+                           glm::mix(from, to, static_cast<float>(frame) / kDragFrames));
+    Frames(1);
+  }
+  AppWide<Input>().Touch(0, TouchPhase::Ended, to);
+  Frames(1);
+}
+
+void TourRunner::PressKey(Key key) {
+  AppWide<Input>().KeyDown(key);
+  Frames(1);
+  AppWide<Input>().KeyUp(key);
+  Frames(1);
+}
+
+void TourRunner::Type(std::string text) {
+  AppWide<Input>().TypeText(std::move(text));
+  Frames(1);
+}
+
+void TourRunner::Host(std::string message) {
+  const auto& channel = _player.OnHostMessage;
+  if (!channel.HasHandlers()) throw TourError("Nothing in this scene receives host messages.");
+  channel.Raise(message);
+  Frames(1);
+}
+
+void TourRunner::Pause() { AppWide<FrameLoop>().SetPaused(true); }
+
+void TourRunner::Resume() {
+  AppWide<FrameLoop>().SetPaused(false);
+  Frames(1);
+}
+
+void TourRunner::Stand(float x, float y, float z, float yaw, float pitch) {
+  const auto camera = Camera::Main();
+  if (!camera) throw TourError("This scene has no main camera to move.");
+  camera->GetTransform().SetPosition({x, y, z});
+  camera->GetTransform().SetRotation(FromEuler({pitch, yaw, 0}));
+  Frames(1);
+}
+
+bool TourRunner::RunUntil(const std::function<bool()>& condition, Seconds limit) {
+  for (const Seconds end = _player.Elapsed() + limit; !condition(); Frames(1)) {
+    if (_player.Elapsed() >= end) return false;
+  }
+  return true;
+}
+
+/// Of several objects with the name, the last that is on screen: it is drawn on top.
+Vec2 TourRunner::PointOf(const std::string& name) {
+  const auto objects = ObjectsNamed(name);
+  const Rect screen = Rect::Between({}, AppWide<Screen>().Size());
+  for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
+    const auto point = ScreenPointOf(**object);
+    if (point && screen.Contains(*point)) return *point;
+  }
+  throw TourError(Format(
+      objects.empty() ? "No active object is named '{0}'." : "'{0}' is off the screen.", name));
+}
+
+bool TourRunner::TakeFromLog(std::string_view text) {
+  const std::scoped_lock lock(_logMutex);
+  const auto match = std::ranges::find_if(
+      _log, [&](const std::string& entry) { return entry.find(text) != std::string::npos; });
+  const bool isFound = match != _log.end();
+  _log.erase(_log.begin(), match + isFound);
+  return isFound;
+}
+
+}  // namespace miravo
