@@ -36,6 +36,11 @@ TEST(JsonTest, WritesEveryFieldInOrderAndKeepsTheOrderOfMaps) {
   EXPECT_EQ(ToJson(FromJson<Park>(text)), text);
 }
 
+TEST(JsonTest, ARepeatedKeyKeepsItsPlaceAndTakesTheLaterValue) {
+  EXPECT_EQ(JsonTree::Parse(R"({"b":1,"a":[],"b":{"c":{},"c":[2,3]},"d":4})").ToString(),
+            R"({"b":{"c":[2,3]},"a":[],"d":4})");
+}
+
 TEST(JsonTest, TheLenientReaderMatchesAnyCaseAndConverts) {
   const auto park = FromJson<Park>(R"({
     "motto": 200, "ISOPEN": "True", "price": "1.5", "gate": "left", "unknown": [], // a comment

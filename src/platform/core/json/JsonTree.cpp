@@ -4,29 +4,50 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 namespace miravo {
 namespace {
 
 using Node = JsonTree::Node;
 
-/// Checks a text without building anything: copying or printing a tree recurses as deep as it is.
-class Validator : public nlohmann::json_sax<Node> {
+/// Builds a tree from any text in bounded depth and near-linear time. The library's own builder
+/// allows a depth that overflows the stack when copied, and searches an object for each new key.
+class TreeBuilder : public nlohmann::json_sax<Node> {
  public:
+  Node root;
   std::string problem;
 
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool key(string_t&) override { return true; }
-  bool start_object(size_t) override { return Nest(1); }
-  bool end_object() override { return Nest(-1); }
-  bool start_array(size_t) override { return Nest(1); }
-  bool end_array() override { return Nest(-1); }
+  bool null() override { return Add(nullptr); }
+  bool boolean(bool value) override { return Add(value); }
+  bool number_integer(number_integer_t value) override { return Add(value); }
+  bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+  bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+  bool string(string_t& value) override { return Add(std::move(value)); }
+  bool binary(binary_t&) override { return false; }
+
+  bool start_array(size_t) override { return Open(); }
+  bool end_array() override { return Add(Close().values); }
+
+  bool start_object(size_t) override { return Open(); }
+  bool key(string_t& name) override {
+    // A key that comes again keeps its place and takes the later value.
+    Level& level = _open.back();
+    level.next = level.positions.try_emplace(std::move(name), level.values.size()).first->second;
+    return true;
+  }
+  bool end_object() override {
+    Level level = Close();
+    std::vector<const std::string*> names(level.values.size());
+    for (const auto& [name, position] : level.positions) names[position] = &name;
+    Node::object_t members;
+    members.reserve(names.size());
+    for (size_t at = 0; at < names.size(); ++at) {
+      members.emplace_back(*names[at], std::move(level.values[at]));
+    }
+    return Add(std::move(members));
+  }
 
   bool parse_error(size_t, const std::string&, const Node::exception& error) override {
     // Without the library's error id, and without its quote of the text, which may hold a secret.
@@ -37,14 +58,38 @@ class Validator : public nlohmann::json_sax<Node> {
   }
 
  private:
-  bool Nest(int change) {
-    _depth += change;
-    if (_depth <= JsonTree::kMaxDepth) return true;
+  /// An array or object that has begun and not ended.
+  struct Level {
+    std::vector<Node> values;
+    std::map<std::string, size_t> positions;
+    size_t next = 0;
+  };
+
+  bool Open() {
+    _open.emplace_back();
+    if (_open.size() <= JsonTree::kMaxDepth) return true;
     problem = fmt::format("nested more than {} levels deep", JsonTree::kMaxDepth);
     return false;
   }
 
-  int _depth = 0;
+  Level Close() {
+    Level level = std::move(_open.back());
+    _open.pop_back();
+    return level;
+  }
+
+  bool Add(Node value) {
+    if (_open.empty()) {
+      root = std::move(value);
+    } else {
+      Level& level = _open.back();
+      level.values.resize(std::max(level.values.size(), level.next + 1));
+      level.values[level.next++] = std::move(value);
+    }
+    return true;
+  }
+
+  std::vector<Level> _open;
 };
 
 /// Objects with the same members are equal, in whatever order they list them.
@@ -90,11 +135,11 @@ JsonTree::JsonTree(Node&& node) : _root(std::make_shared<Node>(std::move(node)))
 
 JsonTree JsonTree::Parse(std::string_view text, std::string_view source) {
   constexpr bool kAllowComments = true;
-  Validator validator;
-  if (!Node::sax_parse(text, &validator, Node::input_format_t::json, true, kAllowComments)) {
-    throw JsonError(fmt::format("{}{}{}", source, source.empty() ? "" : ": ", validator.problem));
+  TreeBuilder builder;
+  if (!Node::sax_parse(text, &builder, Node::input_format_t::json, true, kAllowComments)) {
+    throw JsonError(fmt::format("{}{}{}", source, source.empty() ? "" : ": ", builder.problem));
   }
-  return JsonTree(Node::parse(text, nullptr, true, kAllowComments));
+  return JsonTree(std::move(builder.root));
 }
 
 std::string JsonTree::ToString(JsonLayout layout) const {
