@@ -33,25 +33,28 @@ void Container::CreateIfHooked(Binding& binding, std::vector<Ref<Hook>>& hooked)
   hooked.push_back(Injector::Cast<Hook>(injector.Obtain(*this, binding, typeid(Hook))));
 }
 
-void Container::Initialize() {
-  std::vector<Ref<IInitializable>> initializables;
-  std::vector<Ref<ITickable>> tickables;
-  std::vector<Ref<IDisposable>> disposables;
+void Container::CreateHookedServices() {
+  if (_uninitialized) return;
+  Hooked hooked;
   for (Binding& binding : _bindings) {
-    CreateIfHooked(binding, initializables);
-    CreateIfHooked(binding, tickables);
-    CreateIfHooked(binding, disposables);
+    CreateIfHooked(binding, hooked.initializables);
+    CreateIfHooked(binding, hooked.tickables);
+    CreateIfHooked(binding, hooked.disposables);
   }
-  // Only now: if one cannot be created, none is ticked or disposed without being initialised.
-  _tickables = std::move(tickables);
-  _disposables = std::move(disposables);
-  for (const auto& service : initializables) {
+  _uninitialized = std::move(hooked);
+}
+
+void Container::Initialize() {
+  CreateHookedServices();
+  // Only from here on are they ticked and disposed.
+  _hooked = *std::exchange(_uninitialized, Hooked());
+  for (const auto& service : std::exchange(_hooked.initializables, {})) {
     if (IsAlive()) LogFailureOf([&] { service->Initialize(); });
   }
 }
 
 void Container::Tick() {
-  for (const auto& service : _tickables) {
+  for (const auto& service : _hooked.tickables) {
     LogFailureOf([&] { service->Tick(); });
     // The hook may have disposed the container, and with that the list.
     if (!IsAlive()) return;
@@ -59,8 +62,8 @@ void Container::Tick() {
 }
 
 void Container::Dispose() {
-  _tickables.clear();
-  const auto disposables = std::exchange(_disposables, {});
+  _uninitialized.reset();
+  const auto disposables = std::exchange(_hooked, {}).disposables;
   for (auto service = disposables.rbegin(); service != disposables.rend(); ++service) {
     LogFailureOf([&] { (*service)->Dispose(); });
   }

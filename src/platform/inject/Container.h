@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "platform/inject/Binding.h"
@@ -77,7 +78,8 @@ class Container : public Object {
     return object.AddComponent<T>([this](T& component) { Inject(component); });
   }
 
-  /// Creates the services that have hooks, which may throw, and initialises them.
+  /// Throws if one cannot be created. `Initialize` does this first, unless it has been done.
+  void CreateHookedServices();
   void Initialize();
   void Tick();
   /// Disposes and ends the services. They stay usable to whoever still holds them, but hear no
@@ -86,6 +88,12 @@ class Container : public Object {
 
  private:
   friend class Injector;
+
+  struct Hooked {
+    std::vector<Ref<IInitializable>> initializables;
+    std::vector<Ref<ITickable>> tickables;
+    std::vector<Ref<IDisposable>> disposables;
+  };
 
   std::vector<Binding*> Matching(const std::type_info& contract, std::string_view id,
                                  const std::type_info* consumer);
@@ -97,8 +105,8 @@ class Container : public Object {
   /// A deque, so that a `Binder` stays good while more are added.
   std::deque<Binding> _bindings;
   std::vector<Ref<void>> _created;
-  std::vector<Ref<ITickable>> _tickables;
-  std::vector<Ref<IDisposable>> _disposables;
+  std::optional<Hooked> _uninitialized;
+  Hooked _hooked;
 };
 
 }  // namespace miravo

@@ -59,6 +59,7 @@ void Scopes::ComposeScene(SceneObject& objects) {
   try {
     Install(*context, *_scene);
     _scene->InjectTree(objects);
+    _scene->CreateHookedServices();
   } catch (...) {
     CloseScene();
     throw;

@@ -26,8 +26,9 @@ class Context : public Component {
 /// The project's container, which lasts the whole run, and the current scene's below it:
 /// `AppWide<Scopes>()`. From its first use on, every scene that loads is composed.
 ///
-/// Composing runs the installers and injects the objects, all before anything wakes. The services
-/// are initialised once the objects are awake, and disposed before they are destroyed.
+/// Composing runs the installers, injects the objects and creates the services that have hooks, all
+/// before anything wakes; an error there fails the load. The services are initialised once the
+/// objects are awake, and disposed before they are destroyed.
 class Scopes : public Object {
  public:
   Scopes();

@@ -46,13 +46,22 @@ struct Rider : Component, IInjectable {
   Ref<Ride> ride;
 };
 
+struct Queue : Hooked<"queue"> {
+  explicit Queue(Ref<Ride>) {}
+};
+
+struct QueueInstaller : Installer {
+  void InstallBindings(Container& container) override { container.Bind<Queue>().AsInterfaces(); }
+};
+
 class ScopesTest : public AppTest {
  protected:
   static constexpr auto kRideScene = R"([
     {"name": "Visitor", "Visitor": {}}, {"name": "SceneContext", "Context": {}, "RideInstaller": {}}])";
 
   ScopesTest() {
-    AppWide<ComponentRegistry>().Add<ParkInstaller, RideInstaller, Visitor, Rider>();
+    AppWide<ComponentRegistry>()
+        .Add<ParkInstaller, QueueInstaller, RideInstaller, Visitor, Rider>();
     WriteFile("Project.prefab", R"({"Context": {}, "ParkInstaller": {}})");
     project = scopes.OpenProject(*Resources().Load<Template>("Project"));
     EXPECT_EQ(Trace::Take(), "park.init");
@@ -99,6 +108,8 @@ TEST_F(ScopesTest, AFailedInjectionWakesNothingAndLeavesNothing) {
   EXPECT_THAT([&] { scopes.Project()->Instantiate(*pair, project); }, failure);
   EXPECT_THAT([&] { scopes.Project()->AddComponent<Rider>(*project); }, failure);
   EXPECT_THAT([&] { LoadScene(R"([{"template": "Pair", "Context": {}}])"); }, failure);
+  EXPECT_THROW(LoadScene(R"([{"name": "c", "Context": {}, "QueueInstaller": {}, "Visitor": {}}])"),
+               InjectionError);
   EXPECT_FALSE(project->GetComponent<Rider>());
   EXPECT_THAT(AppWide<SceneManager>().ActiveObjects(), ElementsAre(project));
   EXPECT_EQ(Trace::Take(), "");
