@@ -53,6 +53,7 @@ class Component : public Object {
   /// The fields that templates set and clones copy. An override calls its base's first.
   virtual void Fields(FieldList& fields);
   /// Whoever writes fields through the list, as an animator does, calls this afterwards.
+  /// A live component's "enabled" is the exception: it is set with `SetEnabled`.
   virtual void OnFieldsChanged() {}
   /// The methods that a template can wire an event to. An override calls its base's first.
   virtual void Methods(MethodList& methods);

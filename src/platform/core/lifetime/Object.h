@@ -88,8 +88,9 @@ class Lifetime {
 /// The base of everything that has member routines or handles events. Objects belong to the main
 /// thread.
 ///
-/// Create one with `Make`. One may also be a plain member or local: its routines and handlers then
-/// end with it, and references to it read as empty from there on.
+/// Create one with `Make`. One may also be a plain member or local, which nothing can keep: its
+/// handlers end with it, references to it read as empty, and its routines are never resumed. They
+/// are unwound only after it is gone, so if their locals touch it, its destructor must stop them.
 class Object {
  public:
   Object() : Object(Ownership::Shared) {}
