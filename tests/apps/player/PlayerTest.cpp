@@ -1,0 +1,122 @@
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "platform/render/pictures/PictureFiles.h"
+#include "support/AppTest.h"
+
+namespace miravo {
+namespace {
+
+using testing::Not;
+
+/// Runs the real program, in the test's folder.
+class PlayerTest : public AppTest {
+ protected:
+  struct Outcome {
+    int status;
+    std::string output;
+  };
+
+  Outcome Run(const std::string& options, const std::string& environment = "") {
+    const int status = std::system(Format("cd '{0}' && env {1} '{2}' {3} >output 2>&1",
+                                          Folder().string(), environment, MIRAVO_PLAYER, options)
+                                       .c_str());
+    return {WEXITSTATUS(status), Resources().ReadFile("output").value()};
+  }
+
+  Outcome RunTour(std::string_view steps, const std::string& environment = "") {
+    WriteFile("t.tour", steps);
+    return Run(Format("--headless --size 360x780 --script t.tour --scene '{0}'",
+                      SourceFolder() / "tests/apps/player/scene/Buttons.scene"),
+               environment);
+  }
+};
+
+TEST_F(PlayerTest, TheShowcasesTourHoldsAndIsTheSameEveryTime) {
+  const auto options = Format("--headless --size 180x390 --script '{0}'",
+                              SourceFolder() / "sample/tours/showcase.tour");
+  const auto [status, output] = Run(options);
+  ASSERT_EQ(status, 0) << output;
+  EXPECT_THAT(output, Not(HasSubstr("["))) << "something was logged";
+  const Bitmap fireworks = ReadPicture(Folder() / "showcase-2.png");
+  EXPECT_EQ(fireworks.Height(), 390);
+  EXPECT_FALSE(fireworks == ReadPicture(Folder() / "showcase-1.png"));
+
+  ASSERT_EQ(Run(options).status, 0);
+  EXPECT_TRUE(fireworks == ReadPicture(Folder() / "showcase-2.png"));
+}
+
+TEST_F(PlayerTest, ATapReachesOnlyWhatAFingerWould) {
+  const auto [status, output] = RunTour(
+      "tap Covered\n tap Disabled\n"
+      "drag Corner 200 0\n tree\n");
+  EXPECT_EQ(status, 0);
+  EXPECT_THAT(output, AllOf(HasSubstr("\n  Covered [RectTransform]"), Not(HasSubstr("Clicked"))));
+
+  const auto tapped = RunTour(
+      "tap Screen/Corner\n wait Corner/Clicked 0\n screenshot shots/a.png\n"
+      "tap Field\n type \"hi there\"\n key escape\n wait Entered 0\n");
+  EXPECT_EQ(tapped.status, 0) << tapped.output;
+  EXPECT_EQ(ReadPicture(Folder() / "shots/a.png").At(50, 730), (Color{0, 1, 0}));
+}
+
+TEST_F(PlayerTest, APausedApplicationGetsNoFrames) {
+  const auto [status, output] = RunTour("pause\n tap Corner\n wait Clicked 1\n");
+  EXPECT_EQ(status, 1);
+  EXPECT_THAT(output, HasSubstr("t.tour:3"));
+  EXPECT_EQ(RunTour("pause\n resume\n tap Corner\n wait Clicked 1\n").status, 0);
+}
+
+TEST_F(PlayerTest, ALogEntryIsWaitedForOnlyOnce) {
+  WriteFile("Torn.png", "torn");
+  WriteFile("Torn.scene", R"({"children": [{"name": "a", "SpriteRenderer": {"sprite": "Torn"}}]})");
+  WriteFile("t.tour", "wait-log \"not a usable picture\"\nwait-log \"not a usable picture\" 1");
+  const auto [status, output] = Run("--headless --script t.tour --scene Torn.scene");
+  EXPECT_EQ(status, 1);
+  EXPECT_THAT(output, AllOf(HasSubstr("t.tour:2"), HasSubstr("was not logged within 1 s")));
+}
+
+TEST_F(PlayerTest, AFailingStepSaysWhereAndWhyAndSavesAScreenshot) {
+  const auto [status, output] = RunTour("frames 1\ntap Corners\ntree");
+  EXPECT_EQ(status, 1);
+  EXPECT_THAT(output, HasSubstr("t.tour:2: tap Corners\n"
+                                "  No active object is named 'Corners'.\n"
+                                "  The nearest names on screen:\n"
+                                "    Screen/Corner\n"));
+  EXPECT_EQ(ReadPicture(Folder() / "tour-failure.png").Width(), 360);
+}
+
+TEST_F(PlayerTest, RefusesABadTour) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"tree\njump", "t.tour:2: jump\n  There is no step 'jump'"},
+      {"drag Corner 1", "The step is written: drag NAME DX DY"},
+      {"frames many", "'many' is not a number"},
+      {"key Hyper", "There is no key 'Hyper'"},
+      {"tap \"Far", "The quote is not closed"},
+      {"tap orner", "No active object is named 'orner'"},
+      {"tap \"Far away\"", "'Far away' is off the screen"},
+      {"host {}", "Nothing in this scene receives host messages"},
+  };
+  for (const auto& [steps, message] : cases) {
+    const auto [status, output] = RunTour(steps);
+    EXPECT_EQ(status, 1) << steps;
+    EXPECT_THAT(output, AllOf(HasSubstr(message), Not(HasSubstr("[Canvas]"))));
+  }
+}
+
+TEST_F(PlayerTest, SaysWhatIsMissingWhenItCannotStart) {
+  const std::pair<Outcome, const char*> cases[] = {
+      {RunTour("tree", "__EGL_VENDOR_LIBRARY_FILENAMES=/none"), "install the packages libegl1"},
+      {Run("", "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR"), "Use --headless"},
+      {Run("--size 540"), "expected WIDTHxHEIGHT"},
+      {Run("--headless"), "requires --script"},
+  };
+  for (const auto& [outcome, message] : cases) {
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_THAT(outcome.output, HasSubstr(message));
+  }
+}
+
+}  // namespace
+}  // namespace miravo
