@@ -3,6 +3,22 @@
 #include <algorithm>
 
 namespace miravo {
+namespace {
+
+struct Unread {};
+
+}  // namespace
+
+template <>
+struct Codec<Unread> {
+  static void Read(const JsonReader&, Unread&) {}
+  static void Write(JsonWriter, const Unread&) {}
+};
+
+void FieldList::Allow(std::initializer_list<std::string_view> names) {
+  static Unread unread;
+  for (const std::string_view name : names) (*this)(name, unread);
+}
 
 const Field* FieldList::Find(std::string_view name) const {
   const auto field = std::ranges::find(_fields, name, &Field::Name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
@@ -69,6 +70,9 @@ class FieldList {
   void operator()(std::string_view name, T& value) {
     _fields.emplace_back(name, value);
   }
+
+  /// Accepts keys without reading them, for a caller that reads them itself.
+  void Allow(std::initializer_list<std::string_view> names);
 
   const Field* Find(std::string_view name) const;
 

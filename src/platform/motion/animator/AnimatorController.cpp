@@ -40,10 +40,8 @@ AnimatorController::AnimatorController(const JsonReader& json) {
                                 : Parameter{name, ParameterKind::Bool, value.Bool() ? 1.f : 0.f});
     });
   }
-  JsonTree readHere;
   FieldList others;
-  others("parameters", readHere);
-  others("layers", readHere);
+  others.Allow({"parameters", "layers"});
   if (json.Member("states") || !json.Member("layers")) {
     ReadLayer(json, others);
   } else {
@@ -70,8 +68,7 @@ Ref<AnimationClip> AnimatorController::FindClip(std::string_view name) const {
 }
 
 void AnimatorController::ReadLayer(const JsonReader& json, FieldList others) {
-  JsonTree readBelow;
-  for (const std::string_view key : {"states", "triggers", "transitions"}) others(key, readBelow);
+  others.Allow({"states", "triggers", "transitions"});
   others.Read(json);
 
   Layer& layer = _layers.emplace_back();
@@ -115,9 +112,8 @@ AnimatorController::State AnimatorController::ReadState(const std::string& name,
 AnimatorController::Transition AnimatorController::ReadTransition(const JsonReader& json,
                                                                   const Layer& layer) {
   Transition transition;
-  std::string readBelow;
   FieldList fields;
-  for (const std::string_view key : {"from", "to", "trigger", "if"}) fields(key, readBelow);
+  fields.Allow({"from", "to", "trigger", "if"});
   fields("exitTime", transition.exitTime);
   fields("fade", transition.fade);
   fields.Read(json);

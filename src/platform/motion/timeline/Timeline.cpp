@@ -49,10 +49,9 @@ Ref<Timeline> Timeline::ReadInPlace(const JsonReader& json) { return Make<Timeli
 
 Timeline::Timeline(const JsonReader& json) {
   std::optional<double> duration;
-  JsonTree readBelow;
   FieldList fields;
   fields("duration", duration);
-  fields("tracks", readBelow);
+  fields.Allow({"tracks"});
   fields.Read(json);
   if (const auto tracks = json.Member("tracks")) ReadJson(*tracks, _tracks);
 

@@ -34,10 +34,9 @@ void ReadKeywords(const JsonReader& json, Material& material) {
 Ref<Material> Read(const JsonReader& json) {
   // What the other keys may hold depends on the shader, so they are read once that is known.
   std::string shaderName = "Lit";
-  JsonTree readBelow;
   FieldList fields;
   fields("shader", shaderName);
-  for (const char* key : {"properties", "keywords", "state"}) fields(key, readBelow);
+  fields.Allow({"properties", "keywords", "state"});
   fields.Read(json);
 
   const Ref<Shader> shader = Shader::Find(shaderName, &FileReferences::LibraryOf(json));

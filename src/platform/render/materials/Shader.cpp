@@ -48,10 +48,9 @@ std::string Included(std::string_view directive, const AssetFile& shader) {
 template <>
 struct Codec<Declaration> {
   static void Read(const JsonReader& json, Declaration& declaration) {
-    JsonTree readBelow;
     FieldList fields;
     fields("type", declaration.type);
-    fields("default", readBelow);
+    fields.Allow({"default"});
     fields.Read(json);
     const auto given = json.Member("default");
     declaration.initial =
