@@ -23,9 +23,7 @@ std::optional<size_t> AnimatorController::Layer::FindState(std::string_view name
 }
 
 Ref<AnimatorController> AnimatorController::Load(const AssetFile& file) {
-  Ref<AnimatorController> controller;
-  file.ReadJson([&](const JsonReader& json) { controller = ReadInPlace(json); });
-  return controller;
+  return file.ReadAsset(ReadInPlace);
 }
 
 Ref<AnimatorController> AnimatorController::ReadInPlace(const JsonReader& json) {

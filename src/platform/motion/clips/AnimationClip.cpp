@@ -63,11 +63,9 @@ ClipTrack ReadTrack(std::string_view key, const JsonReader& json) {
 }  // namespace
 
 Ref<AnimationClip> AnimationClip::Load(const AssetFile& file) {
-  Ref<AnimationClip> clip;
-  file.ReadJson([&](const JsonReader& json) {
-    clip = Make<AnimationClip>(std::filesystem::path(file.path).stem(), json);
+  return file.ReadAsset([&](const JsonReader& json) {
+    return Make<AnimationClip>(std::filesystem::path(file.path).stem(), json);
   });
-  return clip;
 }
 
 Ref<AnimationClip> AnimationClip::ReadInPlace(const JsonReader& json) {

@@ -39,11 +39,7 @@ struct Codec<Timeline::Track> {
   }
 };
 
-Ref<Timeline> Timeline::Load(const AssetFile& file) {
-  Ref<Timeline> timeline;
-  file.ReadJson([&](const JsonReader& json) { timeline = ReadInPlace(json); });
-  return timeline;
-}
+Ref<Timeline> Timeline::Load(const AssetFile& file) { return file.ReadAsset(ReadInPlace); }
 
 Ref<Timeline> Timeline::ReadInPlace(const JsonReader& json) { return Make<Timeline>(json); }
 

@@ -52,11 +52,7 @@ Ref<Material> Read(const JsonReader& json) {
 
 }  // namespace
 
-Ref<Material> Material::Load(const AssetFile& file) {
-  Ref<Material> material;
-  file.ReadJson([&](const JsonReader& json) { material = Read(json); });
-  return material;
-}
+Ref<Material> Material::Load(const AssetFile& file) { return file.ReadAsset(Read); }
 
 Ref<Material> Material::ReadInPlace(const JsonReader& json) {
   try {

@@ -23,9 +23,16 @@ struct AssetFile {
   /// Where the assets that this one names are.
   AssetLibrary& library;
 
-  /// Both take the file as strict JSON that may name other assets.
+  // These take the file as strict JSON that may name other assets.
+
   void ReadJson(const std::function<void(const JsonReader&)>& read) const;
   void ReadFields(const FieldList& fields) const;
+  template <class Read>
+  auto ReadAsset(Read read) const {
+    std::invoke_result_t<Read, const JsonReader&> asset;
+    ReadJson([&](const JsonReader& json) { asset = read(json); });
+    return asset;
+  }
 };
 
 /// Something that is loaded from a file and shared. A class of asset provides

@@ -8,9 +8,7 @@ namespace miravo {
 Ref<Font> Font::Load(const AssetFile& file) {
   if (!file.path.ends_with(".font"))
     return Make<Font>(Make<FontFace>(std::span(file.bytes), file.path), nullptr);
-  Ref<Font> font;
-  file.ReadJson([&](const JsonReader& json) { font = ReadInPlace(json); });
-  return font;
+  return file.ReadAsset(ReadInPlace);
 }
 
 Ref<Font> Font::ReadInPlace(const JsonReader& json) {
