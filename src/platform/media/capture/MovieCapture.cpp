@@ -4,7 +4,7 @@
 #include "platform/media/audio/AudioOutput.h"
 #include "platform/media/capture/Recording.h"
 #include "platform/render/drawing/Camera.h"
-#include "platform/render/gl/ReadBack.h"
+#include "platform/render/pictures/ReadBack.h"
 
 namespace miravo {
 

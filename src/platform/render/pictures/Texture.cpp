@@ -4,10 +4,10 @@
 
 #include "platform/core/loop/Waits.h"
 #include "platform/render/gl/Gpu.h"
-#include "platform/render/gl/ReadBack.h"
 #include "platform/render/pictures/GpuPixels.h"
 #include "platform/render/pictures/PictureFiles.h"
 #include "platform/render/pictures/PictureSettings.h"
+#include "platform/render/pictures/ReadBack.h"
 
 namespace miravo {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/render/gl/ReadBack.h"
+#include "platform/render/pictures/ReadBack.h"
 
 #include "platform/render/gl/Gpu.h"
 #include "platform/render/pictures/GpuPixels.h"
