@@ -56,7 +56,7 @@ TEST_F(WidgetPictures, Layout) {
        "HorizontalLayoutGroup": {"evenly": true}, "children": [
         {"name": "A", "Image": {"color": "#567"}}, {"name": "B", "Image": {"color": "#789"}},
         {"name": "C", "Image": {"color": "#9ab"}}]}]})");
-  ExpectPicture(Screenshot(), "layout");
+  ExpectPicture(Screenshot(), "Layout");
 }
 
 TEST_F(WidgetPictures, SlicedTiledAndFilledImages) {
@@ -91,7 +91,7 @@ TEST_F(WidgetPictures, SlicedTiledAndFilledImages) {
   const uint8_t ramp[] = {0, 255};
   Get<RawImage>("Coverage")
       ->SetTexture(Make<Texture>(Bitmap(PixelView{ramp, 2, 1, PixelFormat::R8})));
-  ExpectPicture(Screenshot(), "images");
+  ExpectPicture(Screenshot(), "Images");
 }
 
 TEST_F(WidgetPictures, RoundedImages) {
@@ -120,7 +120,7 @@ TEST_F(WidgetPictures, RoundedImages) {
       {"name": "Holder", "RectTransform": {}, "children": [
         {"name": "Pill", "RectTransform": {"size": [0, 16]},
          "RoundedImage": {"color": "#223", "radius": 999}}]}]})");
-  ExpectPicture(Screenshot(), "rounded");
+  ExpectPicture(Screenshot(), "Rounded");
 }
 
 TEST_F(WidgetPictures, EdgesStaySharpAndMeetAtAFractionalScale) {
@@ -169,7 +169,7 @@ TEST_F(WidgetPictures, Masks) {
         {"template": "Stripes"},
         {"name": "Free", "Canvas": {"overrideSorting": true, "sortingOrder": 1},
          "RectTransform": {"size": [80, 10]}, "Image": {"color": "#f00"}}]}]})");
-  ExpectPicture(Screenshot(), "masks");
+  ExpectPicture(Screenshot(), "Masks");
 }
 
 TEST_F(WidgetPictures, CanvasesOfEachModeAreDrawnAndHitInTheSameOrder) {
