@@ -46,6 +46,16 @@ TEST_F(AnimatorTest, ATriggerThatLedNowhereDoesNotUndoALaterOne) {
   EXPECT_EQ(animator->CurrentState().name, "Moving");
 }
 
+TEST_F(AnimatorTest, EachTriggerOfOneFrameHasItsStateForAFrame) {
+  BuildAnimator(kPanel);
+  animator->SetTrigger("Close");
+  animator->SetTrigger("Open");
+  for (const std::string_view state : {"Close", "Open", "Open"}) {
+    RunFrames();
+    EXPECT_EQ(animator->CurrentState().name, state);
+  }
+}
+
 TEST_F(AnimatorTest, IsScrubbedAtSpeedZeroAndRunsOnFromThere) {
   BuildAnimator(kPanel);
   animator->SetSpeed(0);

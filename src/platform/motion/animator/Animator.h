@@ -13,6 +13,7 @@ namespace miravo {
 ///
 /// Parameters act with the next update. A trigger waits until a transition takes it or a later one.
 /// Disabling returns to the first states and forgets the triggers; the other parameters stay.
+/// A disabled animator changes no state, so whoever waits for one also asks `IsActiveAndEnabled`.
 /// A name that the controller does not have is logged as a warning.
 class Animator : public MotionPlayer {
  public:

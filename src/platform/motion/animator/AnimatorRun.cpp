@@ -77,19 +77,30 @@ bool AnimatorRun::Allows(const Transition& transition, const Layer& layer) const
   return isAbove ? value > threshold : value < threshold;
 }
 
-void AnimatorRun::FollowTransition(Layer& layer) const {
+const AnimatorRun::Transition* AnimatorRun::DueTransition(const Layer& layer) const {
+  const auto stampOf = [this](const Transition& way) { return _parameters[*way.trigger].stamp; };
+  const Transition* due = nullptr;
   for (const Transition& transition : layer.graph->transitions) {
     if (!Allows(transition, layer)) continue;
-    if (transition.trigger) layer.takenStamp = _parameters[*transition.trigger].stamp;
-    // There is nothing to fade from before the state that is left has been shown.
-    const float fade = layer.isFresh ? 0 : transition.fade;
-    layer.Enter(transition.to, 0);
-    layer.fade = fade;
-    layer.clips[layer.state].BeginFade();
-    // One clip that follows another carries its motion on, with no frame of standing still.
-    layer.isFresh = !transition.exitTime;
-    return;
+    // Triggers take their turns, since somebody may be waiting for the state of each.
+    if (!due || (due->trigger && transition.trigger && stampOf(transition) < stampOf(*due))) {
+      due = &transition;
+    }
   }
+  return due;
+}
+
+void AnimatorRun::FollowTransition(Layer& layer) const {
+  const Transition* const transition = DueTransition(layer);
+  if (!transition) return;
+  if (transition->trigger) layer.takenStamp = _parameters[*transition->trigger].stamp;
+  // There is nothing to fade from before the state that is left has been shown.
+  const float fade = layer.isFresh ? 0 : transition->fade;
+  layer.Enter(transition->to, 0);
+  layer.fade = fade;
+  layer.clips[layer.state].BeginFade();
+  // One clip that follows another carries its motion on, with no frame of standing still.
+  layer.isFresh = !transition->exitTime;
 }
 
 void AnimatorRun::Sample(Layer& layer, float seconds) const {

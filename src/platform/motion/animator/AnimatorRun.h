@@ -64,6 +64,8 @@ class AnimatorRun : public Object {
   };
 
   bool Allows(const Transition& transition, const Layer& layer) const;
+  /// Null when the layer stays in its state.
+  const Transition* DueTransition(const Layer& layer) const;
   void FollowTransition(Layer& layer) const;
   void Sample(Layer& layer, float seconds) const;
 
