@@ -16,7 +16,8 @@ class Widget : public Component {
  protected:
   void AddRequiredComponents() override { _rectTransform = RectTransform::Of(Owner()); }
 
-  /// The rectangle has another size or pivot. Only a widget that is running is told.
+  /// The rectangle has another size or pivot. Only a widget that is running is told, and a canvas
+  /// takes its size as it is enabled: so first read the rectangle in `OnEnable`, not in `OnWake`.
   virtual void OnRectChanged() {}
 
  private:
