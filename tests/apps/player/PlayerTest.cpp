@@ -77,6 +77,19 @@ TEST_F(PlayerTest, ALogEntryIsWaitedForOnlyOnce) {
   EXPECT_THAT(output, AllOf(HasSubstr("t.tour:2"), HasSubstr("was not logged within 1 s")));
 }
 
+TEST_F(PlayerTest, AMissingPictureFontSoundOrVideoIsLoggedAndTheSceneIsStillShown) {
+  WriteFile("Bare.scene", R"({"children": [{"name": "Screen", "Canvas": {}, "children": [
+    {"name": "a", "Image": {"sprite": "No.png"}, "AudioSource": {"clip": "No.wav"}},
+    {"name": "b", "RawImage": {"texture": "No.jpg"}, "VideoPlayer": {"media": "No.mp4"}},
+    {"name": "c", "Text": {"text": "c", "font": "No.ttf"}}]}]})");
+  WriteFile("t.tour", "wait c 0\nscreenshot a.png");
+  const auto [status, output] = Run("--headless --size 64x64 --script t.tour --scene Bare.scene");
+  EXPECT_EQ(status, 0) << output;
+  for (const char* file : {"No.png", "No.wav", "No.jpg", "No.mp4", "No.ttf"}) {
+    EXPECT_THAT(output, HasSubstr(file));
+  }
+}
+
 TEST_F(PlayerTest, AFailingStepSaysWhereAndWhyAndSavesAScreenshot) {
   const auto [status, output] = RunTour("frames 1\ntap Corners\ntree");
   EXPECT_EQ(status, 1);

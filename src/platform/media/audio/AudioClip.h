@@ -13,6 +13,7 @@ class AudioClip : public Asset {
  public:
   static constexpr std::string_view kExtensions[] = {".m4a", ".ogg",  ".wav",
                                                      ".mp3", ".flac", ".opus"};
+  static constexpr bool kIsDispensable = true;
   /// A longer file is refused: a few bytes can decode to hours.
   static constexpr std::chrono::minutes kLongest{10};
 

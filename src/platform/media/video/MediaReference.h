@@ -28,6 +28,7 @@ struct MediaHints {
 class MediaReference : public Asset {
  public:
   static constexpr std::string_view kExtensions[] = {".media", ".mp4"};
+  static constexpr bool kIsDispensable = true;
   static Ref<MediaReference> Load(const AssetFile& file);
 
   MediaReference(MediaSource source, MediaHints hints)

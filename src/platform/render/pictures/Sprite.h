@@ -18,6 +18,7 @@ struct SpriteLayout {
 class Sprite : public Asset {
  public:
   static constexpr std::string_view kExtensions[] = {".png", ".jpg", ".jpeg"};
+  static constexpr bool kIsDispensable = true;
   static Ref<Sprite> Load(const AssetFile& file);
 
   /// Throws `ArgumentError` when the layout does not fit the texture.

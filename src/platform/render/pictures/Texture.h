@@ -31,6 +31,7 @@ struct Sampling {
 class Texture : public Asset {
  public:
   static constexpr std::string_view kExtensions[] = {".png", ".jpg", ".jpeg"};
+  static constexpr bool kIsDispensable = true;
   static Ref<Texture> Load(const AssetFile& file);
 
   /// One shared white pixel.

@@ -45,6 +45,9 @@ struct AssetFile {
 ///     static Ref<T> ReadInPlace(const JsonReader& json);
 class Asset : public Object {
  public:
+  /// A class hides this with true if a file that names a missing one of its assets is still of use.
+  static constexpr bool kIsDispensable = false;
+
   /// Empty for one that was made in code.
   const std::string& Path() const { return _path; }
 
@@ -56,12 +59,14 @@ class Asset : public Object {
 struct AssetType {
   const std::type_info& type;
   std::span<const std::string_view> extensions;
+  bool isDispensable;
   Ref<Asset> (*load)(const AssetFile&);
 };
 
 template <class T>
 inline constexpr AssetType kAssetType{
-    typeid(T), T::kExtensions, [](const AssetFile& file) -> Ref<Asset> { return T::Load(file); }};
+    typeid(T), T::kExtensions, T::kIsDispensable,
+    [](const AssetFile& file) -> Ref<Asset> { return T::Load(file); }};
 
 /// The assets of one source of files, each loaded once. Paths have "/" between their folders.
 class AssetLibrary : public Object {

@@ -48,7 +48,10 @@ Ref<Object> FileReferences::ResolveAsset(const JsonReader& json, const Reference
     Log::Error(Format("{0}: {1}", json.Place(), error.what()));
     return nullptr;
   }
-  json.Fail(Format("there is no {0} at '{1}'", kind.name, path));
+  const std::string missing = Format("there is no {0} at '{1}'", kind.name, path);
+  if (!kind.asset->isDispensable) json.Fail(missing);
+  Log::Error(Format("{0}: {1}", json.Place(), missing));
+  return nullptr;
 }
 
 void FileReferences::Write(JsonWriter, Object&) {

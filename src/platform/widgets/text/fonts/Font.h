@@ -12,6 +12,7 @@ enum class FontStyle { Normal, Bold };
 class Font : public Asset {
  public:
   static constexpr std::string_view kExtensions[] = {".font", ".ttf", ".otf"};
+  static constexpr bool kIsDispensable = true;
   static Ref<Font> Load(const AssetFile& file);
   static Ref<Font> ReadInPlace(const JsonReader& json);
 
