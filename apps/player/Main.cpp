@@ -41,6 +41,9 @@ void DeclareOptions(CLI::App& commandLine, Options& options) {
       ->needs(script);
   commandLine.add_option("--scene", options.scene, "The scene to show (default: the showcase)")
       ->check(CLI::ExistingFile)
+      ->check([](const std::string& file) {
+        return file.ends_with(".scene") ? "" : "expected a *.scene file";
+      })
       ->option_text("FILE");
   commandLine.footer(kTourHelp);
 }

@@ -25,7 +25,10 @@ template <class Number>
   requires std::is_arithmetic_v<Number>
 void Parse(const std::string& word, Number& number) {
   const auto parsed = ParseNumber<Number>(word);
-  if (!parsed || !std::isfinite(*parsed)) throw TourError(Format("'{0}' is not a number.", word));
+  if (!parsed || !std::isfinite(*parsed)) {
+    throw TourError(
+        Format("'{0}' is not a {1}number.", word, std::is_integral_v<Number> ? "whole " : ""));
+  }
   number = *parsed;
 }
 

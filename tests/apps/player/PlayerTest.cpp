@@ -104,7 +104,7 @@ TEST_F(PlayerTest, RefusesABadTour) {
   const std::pair<const char*, const char*> cases[] = {
       {"tree\njump", "t.tour:2: jump\n  There is no step 'jump'"},
       {"drag Corner 1", "The step is written: drag NAME DX DY"},
-      {"frames many", "'many' is not a number"},
+      {"frames many", "'many' is not a whole number"},
       {"key Hyper", "There is no key 'Hyper'"},
       {"tap \"Far", "The quote is not closed"},
       {"tap orner", "No active object is named 'orner'"},
