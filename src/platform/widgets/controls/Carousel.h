@@ -42,7 +42,8 @@ class Carousel final : public Widget, public IDragHandler {
   /// Destroys the last panel, if there is one. It stops counting at once.
   void RemoveFromBack();
 
-  /// Moves there over the next frames. An index beyond an end means that end.
+  /// Moves there over the next frames. An index beyond an end means that end. Before the late
+  /// update that first finds panels, it only chooses the starting panel, so nothing is raised.
   void GoToPanel(int index);
   void GoToPreviousPanel() { GoToPanel(Target() - 1); }
   void GoToNextPanel() { GoToPanel(Target() + 1); }
