@@ -230,10 +230,11 @@ bool TourRunner::RunUntil(const std::function<bool()>& condition, Seconds limit)
 
 /// Of several objects with the name, the last that is on screen: it is drawn on top.
 Vec2 TourRunner::PointOf(const std::string& name) {
-  const auto objects = ObjectsNamed(name);
+  auto objects = ObjectsNamed(name);
+  std::ranges::reverse(objects);
   const Rect screen = Rect::Between({}, AppWide<Screen>().Size());
-  for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
-    const auto point = ScreenPointOf(**object);
+  for (const auto& object : objects) {
+    const auto point = ScreenPointOf(*object);
     if (point && screen.Contains(*point)) return *point;
   }
   throw TourError(Format(
