@@ -1,35 +1,10 @@
-// What nearly every file includes. None of our own headers is here, so that editing one rebuilds
-// only its users.
+// For everything above the core and the scene. Parsing these takes half of a typical file's time,
+// and editing one rebuilds nearly every file anyway.
 #pragma once
 
-// The stable sort of libstdc++ 12 calls a function that the same library marks as deprecated.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wdeprecated-declarations"
-#include <memory>
-#pragma clang diagnostic pop
+#include "PrecompiledLibraries.h"
 
-#include <fmt/format.h>
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-
-#include <algorithm>
-#include <array>
-#include <chrono>
-#include <cmath>
-#include <coroutine>
-#include <filesystem>
-#include <functional>
-#include <map>
-#include <mutex>
-#include <optional>
-#include <ranges>
-#include <span>
-#include <stdexcept>
-#include <string>
-#include <string_view>
-#include <thread>
-#include <typeindex>
-#include <unordered_map>
-#include <utility>
-#include <variant>
-#include <vector>
+// After the libraries.
+#include "platform/core/loop/Waits.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/templates/Wiring.h"

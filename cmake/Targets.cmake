@@ -8,9 +8,12 @@ function(miravo_precompiled_header name header)
   file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
   add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
   target_precompile_headers(${name} PRIVATE ${header})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE fmt::fmt glm::glm)
 endfunction()
 
+miravo_precompiled_header(miravo_precompiled_libraries
+                          ${CMAKE_CURRENT_LIST_DIR}/PrecompiledLibraries.h)
 miravo_precompiled_header(miravo_precompiled ${CMAKE_CURRENT_LIST_DIR}/Precompiled.h)
 
 # miravo_library(NAME SOURCES ... [USES our libraries] [WRAPS third-party libraries])
@@ -21,7 +24,11 @@ function(miravo_library name)
   add_library(miravo::${name} ALIAS miravo_${name})
   target_include_directories(miravo_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(miravo_${name} PUBLIC ${ARG_USES} fmt::fmt glm::glm PRIVATE ${ARG_WRAPS})
-  target_precompile_headers(miravo_${name} REUSE_FROM miravo_precompiled)
+  if(name MATCHES "^(core|scene)$")
+    target_precompile_headers(miravo_${name} REUSE_FROM miravo_precompiled_libraries)
+  else()
+    target_precompile_headers(miravo_${name} REUSE_FROM miravo_precompiled)
+  endif()
 endfunction()
 
 # miravo_tests(NAME SOURCES ... USES ...): one test program, each of its cases a CTest test.

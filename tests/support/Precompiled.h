@@ -1,6 +1,4 @@
 #pragma once
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "../../cmake/Precompiled.h"
+#include "AppTest.h"
