@@ -26,8 +26,9 @@ void Transform::SetRotation(Quat rotation) {
 
 void Transform::SetScale(Vec3 scale) {
   const Vec3 above = Above() ? Above()->Scale() : Vec3(1);
-  for (int axis = 0; axis < 3; ++axis)
+  for (int axis = 0; axis < 3; ++axis) {
     scale[axis] = above[axis] != 0 ? scale[axis] / above[axis] : 0;
+  }
   SetLocalScale(scale);
 }
 

@@ -36,8 +36,9 @@ TEST(EnumTest, NamesAndNumbers) {
   EXPECT_EQ(ParseEnum<Tier>("enUS"), Tier::enUS);
   EXPECT_EQ(ParseEnum<Tier>("2"), Tier::PRODUCTION);
   EXPECT_EQ(ParseEnum<Tier>("ENUS", LetterCase::Ignored), Tier::enUS);
-  for (const char* text : {"ENUS", "", "2x"})
+  for (const char* text : {"ENUS", "", "2x"}) {
     EXPECT_EQ(ParseEnum<Tier>(text), std::nullopt) << text;
+  }
 }
 
 TEST(DateTimeTest, ReadsIsoAndTakesTheTimeAsWritten) {

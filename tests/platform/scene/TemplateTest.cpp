@@ -164,8 +164,9 @@ TEST_F(TemplateTest, FilesThatDoubleEachOthersDepthAreStopped) {
 TEST_F(TemplateTest, AChainOfDeepFilesIsStoppedOnTheWayDown) {
   for (int file = 0; file < 32; ++file) {
     std::string node = Format(R"({{"template": "T{0}"}})", file + 1);
-    for (int level = 0; level < 60; ++level)
+    for (int level = 0; level < 60; ++level) {
       node = Format(R"({{"name": "a", "children": [{0}]}})", node);
+    }
     WriteFile(Format("T{0}.prefab", file), node);
   }
   EXPECT_THAT([] { Resources().Load<Template>("T0"); },

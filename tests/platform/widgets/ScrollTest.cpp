@@ -124,8 +124,9 @@ TEST_F(Scrolling, ACarouselIsFilledSteeredAndEmptiedByCode) {
         {"name": "0", "Toggle": {}}, {"name": "1", "Toggle": {}}, {"name": "2", "Toggle": {}}]}]})");
   const auto carousel = WatchCarousel();
   const auto fill = [&] {
-    for (int count = 0; count < 5; ++count)
+    for (int count = 0; count < 5; ++count) {
       carousel->AddToBack(*Resources().Load<Template>("Cell"));
+    }
   };
   fill();
   EXPECT_THAT(TakeCenteredAtRest(), IsEmpty());

@@ -131,8 +131,9 @@ TEST_F(WidgetPictures, EdgesStaySharpAndMeetAtAFractionalScale) {
     {"name": "Row", "Canvas": {"renderMode": "Camera", "worldCamera": "/Eye"},
      "CanvasScaler": {"scaleMode": "ConstantPixelSize", "scaleFactor": 1.385},
      "HorizontalLayoutGroup": {"evenly": true}}]})");
-  for (int count = 0; count < 7; ++count)
+  for (int count = 0; count < 7; ++count) {
     Instantiate(*Resources().Load<Template>("Cell"), Find("Row"));
+  }
 
   const Bitmap picture = Screenshot();
   int borderPixels = 0;

@@ -184,8 +184,9 @@ class LWRADeque final : public IDeque<T>, public IUnionList<T> {
   /// Moves an end on by one slot, and gives the slot that it was at.
   int Step(int& slot) const {
     const int left = slot++;
-    if (slot == Capacity()) [[unlikely]]
+    if (slot == Capacity()) [[unlikely]] {
       slot = 0;
+    }
     return left;
   }
   /// Null outside the items.

@@ -32,8 +32,9 @@ auto LWRADeque<T>::RunsOf(DequeRange range) const -> Runs {
 
 template <std::regular T>
 void LWRADeque<T>::Add(T item) {
-  if (Count() >= _growthCount) [[unlikely]]
+  if (Count() >= _growthCount) [[unlikely]] {
     EnsureNewCapacity();
+  }
   _buffer[Step(_tail)] = std::move(item);
 }
 

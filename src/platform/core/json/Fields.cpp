@@ -41,8 +41,9 @@ void FieldList::Read(const JsonReader& json) const {
       if (manner != JsonManner::ExactFields || !value.IsNull()) field->Read(value);
     } else if (manner == JsonManner::Strict) {
       std::string known;
-      for (const Field& other : _fields)
+      for (const Field& other : _fields) {
         known.append(known.empty() ? "" : ", ").append(other.Name());
+      }
       value.Fail("unknown field (there are: " + known + ")");
     }
   });

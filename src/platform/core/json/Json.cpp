@@ -17,8 +17,9 @@ class Tuple {
 
   void Read(const JsonReader& json) const {
     if (!json.IsArray()) return _fields.Read(json);
-    if (json.ItemCount() != _values.size())
+    if (json.ItemCount() != _values.size()) {
       json.Fail(Format("expected {0} numbers", _values.size()));
+    }
     for (size_t index = 0; index < _values.size(); ++index) {
       ReadJson(json.Item(index), *_values[index]);
     }

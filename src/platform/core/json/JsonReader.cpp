@@ -57,8 +57,9 @@ std::string JsonReader::Text() const {
 int JsonReader::Enum(EnumNames names) const {
   if (IsNumber()) return static_cast<int>(Integer(INT_MIN, INT_MAX));
   const auto letterCase = Converts() ? LetterCase::Ignored : LetterCase::Exact;
-  if (const auto value = detail::TextToEnum(names, IsText() ? Text() : "", letterCase))
+  if (const auto value = detail::TextToEnum(names, IsText() ? Text() : "", letterCase)) {
     return *value;
+  }
 
   std::string known;
   for (const std::string_view name : names) {

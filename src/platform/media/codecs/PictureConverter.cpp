@@ -81,8 +81,9 @@ void PictureConverter::CopyUpright(Bitmap& picture) const {
     if (step == kPixelSize) {
       std::memcpy(row, from, picture.View().RowBytes());
     } else {
-      for (int x = 0; x < width; ++x)
+      for (int x = 0; x < width; ++x) {
         std::memcpy(row + x * kPixelSize, from + x * step, kPixelSize);
+      }
     }
   }
 }

@@ -16,8 +16,9 @@ void AnimatorRun::Layer::Enter(size_t next, double startTime) {
 }
 
 AnimatorRun::AnimatorRun(Ref<AnimatorController> controller) : _controller(std::move(controller)) {
-  for (const auto& parameter : _controller->Parameters())
+  for (const auto& parameter : _controller->Parameters()) {
     _parameters.push_back({parameter.initial});
+  }
   for (const auto& graph : _controller->Layers()) _layers.push_back({&graph});
 }
 
@@ -47,8 +48,9 @@ AnimatorStateInfo AnimatorRun::CurrentState(size_t layer) const {
 void AnimatorRun::Advance(SceneObject& root, float seconds) {
   for (Layer& layer : _layers) {
     if (layer.clips.empty()) {
-      for (const auto& state : layer.graph->states)
+      for (const auto& state : layer.graph->states) {
         layer.clips.emplace_back(state.clip, root, _pose);
+      }
     }
     FollowTransition(layer);
     Sample(layer, seconds);
@@ -66,8 +68,9 @@ bool AnimatorRun::Allows(const Transition& transition, const Layer& layer) const
   const bool leavesState = transition.from ? *transition.from == layer.state
                                            : transition.trigger || transition.to != layer.state;
   if (!leavesState) return false;
-  if (transition.trigger && _parameters[*transition.trigger].stamp <= layer.takenStamp)
+  if (transition.trigger && _parameters[*transition.trigger].stamp <= layer.takenStamp) {
     return false;
+  }
   if (transition.exitTime && (layer.isFresh || layer.NormalizedTime() < *transition.exitTime)) {
     return false;
   }

@@ -38,8 +38,9 @@ std::string Included(std::string_view directive, const AssetFile& shader) {
   const std::string path = Format("Shaders/{0}", pieces.size() == 3 ? pieces[1] : "");
   auto code = shader.library.ReadFile(path);
   if (!code) code = Resources().ReadFile(path);
-  if (!code)
+  if (!code) {
     throw InvalidDataError(Format("{0}: there is no file for {1}", shader.path, directive));
+  }
   return *code;
 }
 
@@ -87,8 +88,9 @@ Ref<Shader> Shader::Load(const AssetFile& file) {
       section->append(line).push_back('\n');
     }
   }
-  if (shader->_fragmentCode.empty())
+  if (shader->_fragmentCode.empty()) {
     throw InvalidDataError(file.path + " has no #fragment section");
+  }
 
   try {
     shader->ReadHeader({file.path, header, file.library});
@@ -116,8 +118,9 @@ void Shader::ReadHeader(const AssetFile& header) {
   fields("keywords", _keywords);
   fields("state", _state);
   header.ReadFields(fields);
-  if (_keywords.size() > kMaxKeywords)
+  if (_keywords.size() > kMaxKeywords) {
     throw InvalidDataError(header.path + " has too many keywords");
+  }
 
   for (const auto& [name, declaration] : declarations) {
     const PropertyId id = name;
@@ -158,8 +161,9 @@ std::string Shader::Declarations(KeywordSet keywords) const {
   }
   for (const ShaderProperty& property : _properties) {
     code += Format("uniform {0} {1};\n", kGlslTypes[ZeroOf(property.type).index()], property.name);
-    if (property.type == PropertyType::Texture)
+    if (property.type == PropertyType::Texture) {
       code += Format("uniform vec4 {0}_ST;\n", property.name);
+    }
   }
   return code + (_defaults.HasTexture(kMainTexture)
                      ? "#define MAIN_UV(uv) ((uv) * _MainTex_ST.xy + _MainTex_ST.zw)\n"

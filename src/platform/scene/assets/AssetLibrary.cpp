@@ -25,8 +25,9 @@ void AssetFile::ReadFields(const FieldList& fields) const {
 Ref<Asset> AssetLibrary::Find(const AssetType& type, std::string_view path) {
   if (auto asset = FindExactly({type.type, std::string(path)}, type)) return asset;
   for (const std::string_view extension : type.extensions) {
-    if (auto asset = FindExactly({type.type, std::string(path).append(extension)}, type))
+    if (auto asset = FindExactly({type.type, std::string(path).append(extension)}, type)) {
       return asset;
+    }
   }
   return nullptr;
 }

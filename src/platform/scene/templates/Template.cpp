@@ -88,8 +88,9 @@ class TemplateBuilder {
       _componentCount += object.Components().size();
     });
     if (_objectCount > kMaxObjects) json.Fail(Format("more than {0} objects", kMaxObjects));
-    if (_componentCount > kMaxComponents)
+    if (_componentCount > kMaxComponents) {
       json.Fail(Format("more than {0} components", kMaxComponents));
+    }
     draft.Root().SetName(name);
     if (!nested) draft.Root().SetLayer(layer);
     Apply(node, draft.Root(), parentPath ? Join(*parentPath, name) : "", Role::Object);

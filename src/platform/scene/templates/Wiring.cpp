@@ -12,8 +12,9 @@ std::optional<MethodList::Method> MethodList::Find(Component& component, std::st
 void WiredCall::Invoke(const JsonTree& value) const {
   if (!target) return;
   const auto found = MethodList::Find(*target, method);
-  if (!found)
+  if (!found) {
     throw ArgumentError(Format("'{0}' has no method {1}.", target->Owner().Path(), method));
+  }
   const JsonOptions options{.source = "The argument of " + method};
   found->bind(JsonReader(argument.IsNull() ? value : argument, options))();
 }

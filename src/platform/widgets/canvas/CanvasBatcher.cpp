@@ -77,8 +77,9 @@ class CanvasBatcher::Builder {
                                 .extra2 = Vec4(Apply(toClip, vertex.position), 0, 0)});
     }
     const Vec2 share = graphic.GetRect().Size() / _rootRect.Size();
-    for (const WidgetMesh::Run& run : mesh.Runs())
+    for (const WidgetMesh::Run& run : mesh.Runs()) {
       AddRun(mesh, run, first, setup, share.x * share.y);
+    }
   }
 
  private:
@@ -173,8 +174,9 @@ class CanvasBatcher::Builder {
 
   void Append(Batch next) {
     auto& batches = _batcher._batches;
-    if (batches.empty() || !CanJoin(batches.back(), next))
+    if (batches.empty() || !CanJoin(batches.back(), next)) {
       return batches.push_back(std::move(next));
+    }
     Batch& last = batches.back();
     if (next.texture) last.texture = next.texture;
     last.features |= next.features;

@@ -46,8 +46,9 @@ Ref<Camera> GraphicRaycaster::EventCamera() const {
 std::optional<PointerHit> GraphicRaycaster::Raycast(Vec2 screenPoint) {
   const auto own = Owner().GetComponentInParent<Canvas>();
   const auto camera = EventCamera();
-  if (!own || (!own->IsOverlay() && (!camera || !camera->IsActiveAndEnabled())))
+  if (!own || (!own->IsOverlay() && (!camera || !camera->IsActiveAndEnabled()))) {
     return std::nullopt;
+  }
 
   std::optional<PointerHit> top;
   DrawList list;

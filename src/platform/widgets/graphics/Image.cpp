@@ -165,8 +165,9 @@ void Image::PopulateMesh(WidgetMesh& mesh) {
 
 void Image::AddPicture(WidgetMesh& mesh, const Rect& area) const {
   const auto& sprite = _picture.Shown();
-  if (sprite && _picture.type == ImageType::Sliced)
+  if (sprite && _picture.type == ImageType::Sliced) {
     return AddSlices(mesh, *sprite, area, GetColor());
+  }
   if (sprite && _picture.type == ImageType::Tiled) return AddTiles(mesh, *sprite, area, GetColor());
   mesh.AddRect(area, SpriteUv(), GetColor());
 }

@@ -156,8 +156,9 @@ void Text::OnWake() {
 
 const ShapedText& Text::Shaped() {
   if (!Assign(_shapedText, DisplayedText()) && _shaped) return *_shaped;
-  if (!IsValidUtf8(_shapedText))
+  if (!IsValidUtf8(_shapedText)) {
     Log::Warning(Format("The text of '{0}' is not UTF-8.", Owner().Path()));
+  }
   _layout.reset();
   const auto read = _look.richText ? &StyledText::FromMarkup : &StyledText::Plain;
   return _shaped.emplace(read(_shapedText, _look.fontStyle), _look.font);

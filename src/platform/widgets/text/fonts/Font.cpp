@@ -6,8 +6,9 @@
 namespace miravo {
 
 Ref<Font> Font::Load(const AssetFile& file) {
-  if (!file.path.ends_with(".font"))
+  if (!file.path.ends_with(".font")) {
     return Make<Font>(Make<FontFace>(std::span(file.bytes), file.path), nullptr);
+  }
   return file.ReadAsset(ReadInPlace);
 }
 
