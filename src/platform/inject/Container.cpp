@@ -1,5 +1,7 @@
 #include "platform/inject/Container.h"
 
+#include <algorithm>
+
 #include "platform/core/base/Log.h"
 #include "platform/scene/templates/Template.h"
 
@@ -63,10 +65,9 @@ void Container::Tick() {
 
 void Container::Dispose() {
   _uninitialized.reset();
-  const auto disposables = std::exchange(_hooked, {}).disposables;
-  for (auto service = disposables.rbegin(); service != disposables.rend(); ++service) {
-    LogFailureOf([&] { (*service)->Dispose(); });
-  }
+  auto disposables = std::exchange(_hooked, {}).disposables;
+  std::ranges::reverse(disposables);
+  for (const auto& service : disposables) LogFailureOf([&] { service->Dispose(); });
   for (const auto& service : std::exchange(_created, {})) service.GetLifetime()->End();
   // Services may hold the container, so it has to let go of them.
   _bindings.clear();
