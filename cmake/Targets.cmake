@@ -47,3 +47,9 @@ function(miravo_benchmarks)
   target_sources(miravo-bench PRIVATE ${ARG_SOURCES})
   target_link_libraries(miravo-bench PRIVATE ${ARG_USES})
 endfunction()
+
+# The module's folders reach each other both ways, so they make up one library: each folder adds
+# its own sources to it.
+function(miravo_module_sources)
+  target_sources(miravo_module PRIVATE ${ARGN})
+endfunction()

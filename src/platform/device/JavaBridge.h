@@ -36,7 +36,8 @@ using JavaValue = std::variant<std::monostate, bool, int32_t, int64_t, float, do
                                std::vector<std::string>, JavaObject>;
 
 /// Calls into the Java side of an Android app. Classes are named as in Java ("android.os.Build")
-/// or as in JNI ("android/os/Build$VERSION"); signatures are JNI's, such as "(Ljava/lang/String;)V".
+/// or as in JNI ("android/os/Build$VERSION"); signatures are JNI's, such as
+/// "(Ljava/lang/String;)V".
 ///
 /// Any thread may call it. Every call either gives its result or throws `JavaError`; a Java
 /// exception is cleared before that, so the next call is unaffected.
@@ -47,7 +48,8 @@ class IJavaBridge {
   virtual JavaValue GetStaticField(std::string_view className, std::string_view field,
                                    std::string_view signature) = 0;
   virtual JavaValue CallStatic(std::string_view className, std::string_view method,
-                               std::string_view signature, std::span<const JavaValue> arguments) = 0;
+                               std::string_view signature,
+                               std::span<const JavaValue> arguments) = 0;
   virtual JavaValue Call(const JavaObject& object, std::string_view method,
                          std::string_view signature, std::span<const JavaValue> arguments) = 0;
   virtual JavaObject New(std::string_view className, std::string_view signature,
@@ -71,8 +73,7 @@ class IJavaBridge {
     return Call(object, method, signature, std::span(values, sizeof...(Arguments)));
   }
   template <class... Arguments>
-  JavaObject New(std::string_view className, std::string_view signature,
-                 Arguments&&... arguments) {
+  JavaObject New(std::string_view className, std::string_view signature, Arguments&&... arguments) {
     const JavaValue values[] = {JavaValue(std::forward<Arguments>(arguments))..., {}};
     return New(className, signature, std::span(values, sizeof...(Arguments)));
   }
