@@ -71,6 +71,7 @@ TEST_F(FilesTest, AKeyThatLeavesItsRootIsRefused) {
     EXPECT_THROW(PathBelow(root, key), KeyOutsideRootError) << key;
   }
   EXPECT_THROW(PathBelow(root, std::string("a\0b", 3)), KeyOutsideRootError);
+  EXPECT_THROW(PathBelow("", "a"), ArgumentError);
 }
 
 TEST_F(FilesTest, WritesOfOnePathLandInOrderAndReadsSeeTheNewest) {

@@ -10,6 +10,8 @@ std::filesystem::path PathBelow(const std::filesystem::path& root, std::string_v
   const auto refuse = [&](std::string_view why) {
     throw KeyOutsideRootError(Format("The key '{0}' {1}.", key, why));
   };
+  // Else "/" and the key would name a file from the top of the file system.
+  if (root.empty()) throw ArgumentError(Format("There is no folder for the key '{0}'.", key));
   if (key.find('\0') != std::string_view::npos) refuse("holds a NUL");
 
   int depth = 0;
