@@ -1,0 +1,10 @@
+#include "hostbridge/HostBridgeComponents.h"
+
+#include "hostbridge/messaging/NativeMessageReceiver.h"
+#include "platform/scene/templates/ComponentRegistry.h"
+
+namespace miravo {
+
+void RegisterHostBridgeComponents() { AppWide<ComponentRegistry>().Add<NativeMessageReceiver>(); }
+
+}  // namespace miravo
