@@ -1,7 +1,9 @@
 #include "hostbridge/messaging/NativeMessageReceiver.h"
 
 #include "foundation/utilities/Logger.h"
+#include "hostbridge/login/StorybookStarterNativeService.h"
 #include "hostbridge/messaging/NativeMessageBroker.h"
+#include "platform/scene/SceneManager.h"
 #include "shell/startup/UserGlobalSetting.h"
 
 namespace miravo {
@@ -36,6 +38,25 @@ void NativeMessageReceiver::SendMessageToDispatcherInMainThread(const MessageJso
   }
   _inbox->Release(msg.messageId);
   NativeMessageBroker::Instance().OnMessageReceived(msg);
+}
+
+void NativeMessageReceiver::LoadStorybookSceneAsync(std::string vantorEntryId) {
+  RestartStorybook(std::move(vantorEntryId)).Forget();
+}
+
+Task<> NativeMessageReceiver::RestartStorybook(std::string vantorEntryId) {
+  co_await OutliveScope();
+  const Ref<UserGlobalSetting> setting = _userGlobalSettingProvider->GetUserGlobalSetting();
+  const auto& sceneMapping = setting->StoryBookConfig->SceneMapping();
+  std::string clientStart;
+  if (sceneMapping && sceneMapping->contains("CLIENT_START")) {
+    clientStart = sceneMapping->at("CLIENT_START");
+  }
+  co_await AppWide<SceneManager>().LoadAsync(clientStart);
+
+  StorybookStarterNativeService().StartStorybook(
+      EnumName(setting->Language), setting->ExternalCdnEndPoint.value_or(""),
+      std::string(ToHostText(setting->AccountType)), std::move(vantorEntryId));
 }
 
 void NativeMessageReceiver::Inject(const Injector& inject) {

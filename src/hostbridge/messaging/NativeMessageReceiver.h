@@ -37,6 +37,11 @@ class NativeMessageReceiver : public SingletonBehaviourNoDestroy<NativeMessageRe
   /// Releases the envelope's fragments and hands it to the broker. Main thread.
   void SendMessageToDispatcherInMainThread(const MessageJson& msg);
 
+  /// Goes back to the storybook's client-start scene and replays the host's start messages for
+  /// the run's settings and this world, as a switch to another storybook needs. Nobody awaits it:
+  /// its errors are logged.
+  void LoadStorybookSceneAsync(std::string vantorEntryId);
+
   void Inject(const Injector& inject) override;
 
  protected:
@@ -45,6 +50,8 @@ class NativeMessageReceiver : public SingletonBehaviourNoDestroy<NativeMessageRe
   void OnUpdate() override;
 
  private:
+  Task<> RestartStorybook(std::string vantorEntryId);
+
   const std::shared_ptr<NativeMessageInbox> _inbox = Inbox();
   Ref<UserGlobalSettingProvider> _userGlobalSettingProvider;
 };
