@@ -77,6 +77,7 @@ class HostBridgeTest : public AppTest {
                                       exportsNative ? "true" : "false"));
     Phone& phone = AppWide<Phone>();
     phone.host = host;
+    phone.persistentDataPath = Folder();
     if (kind == Host::Android) {
       phone.platform = PhonePlatform::Android;
       phone.java = java;
