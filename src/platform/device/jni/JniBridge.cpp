@@ -429,6 +429,10 @@ std::string Text(std::string_view view) { return std::string(view); }
 
 }  // namespace
 
+std::string ReadJavaString(JNIEnv& env, jstring string) {
+  return string ? ReadString(env, string) : std::string();
+}
+
 JniBridge::JniBridge(JNIEnv& env, jclass appClass, std::optional<JavaMember> activity)
     : _activity(std::move(activity)) {
   if (env.GetJavaVM(&_vm) != JNI_OK) throw JavaError("The Java machine is not reachable.");

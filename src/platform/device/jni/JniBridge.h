@@ -24,6 +24,9 @@ struct JavaMember {
   std::string signature;
 };
 
+/// A Java string as UTF-8; empty for null.
+std::string ReadJavaString(JNIEnv& env, jstring string);
+
 /// `IJavaBridge` over the Java virtual machine that runs the app.
 ///
 /// A thread that Java does not know is attached on its first call, and detached when it ends.
