@@ -6,7 +6,7 @@
  * its configuration, always on the main thread and always from inside one of the calls below.
  *
  * Threads: every function is for the host's main thread, the one that created the module, except
- * `miravo_send_message` and `miravo_put_camera_frame`, which any thread may call. No call may
+ * `miravo_put_camera_frame`, which any thread may call. No call may
  * overlap `miravo_destroy`.
  *
  * Texts are UTF-8 and end with a zero byte. A text or picture that the module hands to a callback
@@ -229,10 +229,6 @@ typedef struct miravo_camera_frame {
 MIRAVO_API miravo_result miravo_create(const miravo_config* config, miravo_module** module);
 /** Ends the module and frees everything it holds. Not from inside one of its callbacks. */
 MIRAVO_API miravo_result miravo_destroy(miravo_module* module);
-
-/** Hands the module one envelope of JSON from the host, or one fragment of one. Any thread. The
- * module reads it in a later frame. */
-MIRAVO_API miravo_result miravo_send_message(miravo_module* module, const char* message);
 
 /** Lets the time since the last frame pass, and runs one frame. A paused module runs none. */
 MIRAVO_API miravo_result miravo_run_frame(miravo_module* module, double elapsed_seconds);
