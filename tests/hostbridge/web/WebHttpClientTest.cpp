@@ -50,14 +50,9 @@ class WebHttpClientTest : public AppTest {
     _server.Stop();
   }
 
-  /// Runs frames in real time until the task is done.
   template <class T>
   static T Finish(const Task<T>& task) {
-    const auto end = SteadyClock::now() + std::chrono::seconds(10);
-    while (!task.IsDone() && SteadyClock::now() < end) {
-      RunFrames();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    RunInRealTimeUntil([&] { return task.IsDone(); });
     return task.Get();
   }
 

@@ -55,15 +55,9 @@ class HttpTest : public AppTest {
     return body;
   }
 
-  /// Runs frames in real time until the task is done.
   template <class T>
-  static Task<T> Finish(const Task<T>& task, std::chrono::seconds most = std::chrono::seconds(10)) {
-    const auto end = Clock::now() + most;
-    while (!task.IsDone() && Clock::now() < end) {
-      RunFrames();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_TRUE(task.IsDone());
+  static Task<T> Finish(const Task<T>& task) {
+    RunInRealTimeUntil([&] { return task.IsDone(); });
     return task;
   }
 

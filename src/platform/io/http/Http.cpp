@@ -22,7 +22,7 @@ float HttpProgress::Fraction() const {
   return std::clamp(static_cast<float>(received) / static_cast<float>(*total), 0.0F, 1.0F);
 }
 
-std::optional<std::string> HttpResponse::Header(std::string_view name) const {
+std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name) {
   for (const auto& [key, value] : headers) {
     if (EqualsIgnoreCase(key, name)) return value;
   }

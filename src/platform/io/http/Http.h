@@ -17,6 +17,9 @@ namespace miravo {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+/// The first header of that name, in any case.
+std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name);
+
 /// How far the body of a transfer has come.
 struct HttpProgress {
   int64_t received = 0;
@@ -51,8 +54,9 @@ struct HttpResponse {
   /// Where the redirects, if any, ended.
   std::string url;
 
-  /// The first header of that name, in any case.
-  std::optional<std::string> Header(std::string_view name) const;
+  std::optional<std::string> Header(std::string_view name) const {
+    return FindHeader(headers, name);
+  }
 };
 
 enum class HttpErrorKind {

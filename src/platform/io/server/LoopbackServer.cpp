@@ -28,13 +28,6 @@ struct Entry {
 
 }  // namespace
 
-std::optional<std::string> ServedRequest::Header(std::string_view name) const {
-  for (const auto& [key, value] : headers) {
-    if (EqualsIgnoreCase(key, name)) return value;
-  }
-  return std::nullopt;
-}
-
 struct LoopbackServer::Server {
   httplib::Server http;
   std::vector<Entry> routes;

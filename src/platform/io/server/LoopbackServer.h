@@ -18,8 +18,9 @@ struct ServedRequest {
   HttpHeaders headers;
   std::string body;
 
-  /// The first header of that name, in any case.
-  std::optional<std::string> Header(std::string_view name) const;
+  std::optional<std::string> Header(std::string_view name) const {
+    return FindHeader(headers, name);
+  }
 };
 
 struct ServedResponse {
