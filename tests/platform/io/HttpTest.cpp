@@ -50,8 +50,9 @@ class HttpTest : public AppTest {
 
   static std::string BigBody() {
     std::string body(3 << 20, '\0');
-    for (size_t index = 0; index < body.size(); ++index)
+    for (size_t index = 0; index < body.size(); ++index) {
       body[index] = static_cast<char>(index % 251);
+    }
     return body;
   }
 

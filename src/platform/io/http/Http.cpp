@@ -31,7 +31,7 @@ std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_vi
 
 namespace {
 
-constexpr std::string_view kAllowedSchemes = "http,https";
+constexpr const char* kAllowedSchemes = "http,https";
 constexpr long kMostRedirects = 10;
 
 /// What the main thread keeps of a transfer. Only the main thread holds it, so that whatever its
@@ -203,8 +203,8 @@ class HttpEngine {
     const HttpRequest& request = transfer->request;
 
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedSchemes.data());
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedSchemes.data());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedSchemes);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedSchemes);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -225,7 +225,8 @@ class HttpEngine {
       curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
     }
     for (const auto& [name, value] : request.headers) {
-      transfer->headerList = curl_slist_append(transfer->headerList, (name + ": " + value).c_str());
+      const std::string line = Format("{0}: {1}", name, value);
+      transfer->headerList = curl_slist_append(transfer->headerList, line.c_str());
     }
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
 

@@ -77,8 +77,8 @@ enum class HttpErrorKind {
 
 class HttpError : public IoError {
  public:
-  HttpError(HttpErrorKind kind, std::string message, int status = 0)
-      : IoError(std::move(message)), _kind(kind), _status(status) {}
+  HttpError(HttpErrorKind kind, const std::string& message, int status = 0)
+      : IoError(message), _kind(kind), _status(status) {}
 
   HttpErrorKind Kind() const { return _kind; }
   /// The HTTP status, where the server gave one.

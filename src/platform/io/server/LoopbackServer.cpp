@@ -20,8 +20,9 @@ struct Entry {
 
   bool Fits(const ServedRequest& request) const {
     if (method != request.method) return false;
-    if (path.ends_with("/*"))
+    if (path.ends_with("/*")) {
       return request.path.starts_with(std::string_view(path).substr(0, path.size() - 1));
+    }
     return path == request.path;
   }
 };
@@ -45,7 +46,7 @@ struct LoopbackServer::Server {
       ServedResponse response = entry.route(request);
       answer.status = response.status;
       for (const auto& [name, value] : response.headers) answer.set_header(name, value);
-      answer.set_content(std::move(response.body), response.contentType);
+      answer.set_content(response.body, response.contentType);
       return;
     }
     answer.status = 404;
