@@ -1,0 +1,84 @@
+#include "platform/io/files/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/core/base/Errors.h"
+#include "platform/core/base/Format.h"
+
+namespace miravo {
+namespace {
+
+[[noreturn]] void Fail(std::string_view doing, const std::filesystem::path& file, int error) {
+  throw IoError(Format("Cannot {0} '{1}': {2}.", doing, file.string(), std::strerror(error)));
+}
+
+/// Makes a rename in `folder` last, once it has happened.
+void SyncFolder(const std::filesystem::path& folder) {
+  const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
+}  // namespace
+
+TemporaryFile::TemporaryFile(const std::filesystem::path& file) : _target(file) {
+  std::string pattern = file.string() + ".XXXXXX";
+  _descriptor = ::mkstemp(pattern.data());
+  if (_descriptor < 0) Fail("create a file beside", file, errno);
+  _path = pattern;
+}
+
+TemporaryFile::~TemporaryFile() {
+  if (_descriptor >= 0) ::close(_descriptor);
+  if (!_path.empty()) ::unlink(_path.c_str());
+}
+
+void TemporaryFile::Write(std::string_view bytes) {
+  if (_descriptor < 0) throw InvalidOperationError("The temporary file was already committed.");
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(_descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) Fail("write", _target, written < 0 ? errno : ENOSPC);
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+}
+
+void TemporaryFile::Commit() {
+  if (_descriptor < 0) throw InvalidOperationError("The temporary file was already committed.");
+  if (::fsync(_descriptor) != 0) Fail("write", _target, errno);
+  const int closed = ::close(std::exchange(_descriptor, -1));
+  if (closed != 0) Fail("write", _target, errno);
+  if (::rename(_path.c_str(), _target.c_str()) != 0) Fail("replace", _target, errno);
+  _path.clear();
+  SyncFolder(_target.parent_path());
+}
+
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+  TemporaryFile temporary(file);
+  temporary.Write(bytes);
+  temporary.Commit();
+}
+
+std::string ReadWholeFile(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) {
+    if (!std::filesystem::exists(file)) {
+      throw FileNotFoundError(Format("There is no file '{0}'.", file.string()));
+    }
+    Fail("read", file, errno);
+  }
+  std::ostringstream content;
+  content << stream.rdbuf();
+  if (stream.bad()) Fail("read", file, errno);
+  return std::move(content).str();
+}
+
+}  // namespace miravo

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/tasks/CompletionSource.h"
+
+namespace miravo {
+
+/// Changes files on the workers without holding up a frame: `AppWide<FileWrites>()`. Main thread
+/// only.
+///
+/// The changes of one path land in the order they were asked for, one at a time, each with
+/// `WriteFileAtomically`; those of different paths may overlap. Whoever reads through `Pending`
+/// first sees what the file will hold, so a read never goes back behind a write.
+class FileWrites {
+ public:
+  FileWrites();
+
+  /// Replaces the file with `bytes`. Its folder must exist. The task ends once they are on disk,
+  /// or fails with the `IoError`.
+  Task<> Write(std::filesystem::path file, std::string bytes);
+
+  /// Removes the file, or the folder with all that is in it. The task gives whether there was one.
+  Task<bool> Remove(std::filesystem::path path);
+
+  /// What the newest change still under way leaves at the path: its bytes, or none for a removal.
+  /// None at all when no change of the path is under way.
+  std::optional<std::optional<std::string>> Pending(const std::filesystem::path& path) const;
+
+ private:
+  struct Change {
+    /// None to remove.
+    std::shared_ptr<const std::string> bytes;
+    CompletionSource<bool> done;
+  };
+  struct Queue {
+    /// The first is under way.
+    std::deque<Change> changes;
+  };
+  struct State;
+  class Job;
+
+  std::shared_ptr<State> _state;
+};
+
+}  // namespace miravo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "platform/core/base/Errors.h"
+
+namespace miravo {
+
+/// A key that would name something outside the folder it is meant for.
+MIRAVO_ERROR(KeyOutsideRootError, ArgumentError);
+
+/// The file that `key` names below `root`: the root, "/" and the key, as they are. Keys often come
+/// from a server, so one that would leave the root, or name the root itself, throws
+/// `KeyOutsideRootError`: a ".." that climbs above the root, or a NUL. Empty pieces and "." are
+/// harmless and kept, so that a leading "/" stays inside. An empty root throws `ArgumentError`.
+std::filesystem::path PathBelow(const std::filesystem::path& root, std::string_view key);
+
+}  // namespace miravo

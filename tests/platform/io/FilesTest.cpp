@@ -1,0 +1,117 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/io/files/AtomicFile.h"
+#include "platform/io/files/FileWrites.h"
+#include "platform/io/files/KeyPath.h"
+#include "support/AppTest.h"
+
+namespace miravo {
+namespace {
+
+using FilesTest = AppTest;
+
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+/// Makes every write beyond `bytes` of a file fail, as a full disk does.
+class DiskFullAfter {
+ public:
+  explicit DiskFullAfter(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &_old);
+    _oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, _old.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  DiskFullAfter(const DiskFullAfter&) = delete;
+  DiskFullAfter& operator=(const DiskFullAfter&) = delete;
+  ~DiskFullAfter() {
+    setrlimit(RLIMIT_FSIZE, &_old);
+    std::signal(SIGXFSZ, _oldHandler);
+  }
+
+ private:
+  rlimit _old{};
+  void (*_oldHandler)(int) = nullptr;
+};
+
+TEST_F(FilesTest, AnAtomicWriteReplacesTheFileOrLeavesItAsItWas) {
+  const auto file = Folder() / "record.json";
+  WriteFileAtomically(file, "old");
+  WriteFileAtomically(file, "newer");
+  EXPECT_EQ(ReadWholeFile(file), "newer");
+
+  {
+    const DiskFullAfter full(16);
+    EXPECT_THAT([&] { WriteFileAtomically(file, std::string(4096, 'x')); },
+                ThrowsMessage<IoError>(HasSubstr("record.json")));
+  }
+  EXPECT_EQ(ReadWholeFile(file), "newer");
+  EXPECT_THAT(Names(Folder()), ElementsAre("record.json"));
+
+  EXPECT_THROW(WriteFileAtomically(Folder() / "missing" / "a.txt", "x"), IoError);
+  EXPECT_THROW(ReadWholeFile(Folder() / "missing.txt"), FileNotFoundError);
+}
+
+TEST_F(FilesTest, AKeyThatLeavesItsRootIsRefused) {
+  const std::filesystem::path root = "/data";
+  for (const auto* key : {"a.json", "a/b/c.txt", "/a", "a//b", "./a", "a/b/../c", "a/b/.."}) {
+    EXPECT_NO_THROW(PathBelow(root, key)) << key;
+  }
+  EXPECT_EQ(PathBelow(root, "/a"), "/data//a");
+  for (const auto* key :
+       {"", ".", "/", "..", "a/..", "../a", "a/../..", "a/../../b", "./../a", "a/b/../../.."}) {
+    EXPECT_THROW(PathBelow(root, key), KeyOutsideRootError) << key;
+  }
+  EXPECT_THROW(PathBelow(root, std::string("a\0b", 3)), KeyOutsideRootError);
+  EXPECT_THROW(PathBelow("", "a"), ArgumentError);
+}
+
+TEST_F(FilesTest, WritesOfOnePathLandInOrderAndReadsSeeTheNewest) {
+  const auto file = Folder() / "counter";
+  std::vector<Task<>> writes;
+  std::vector<int> landed;
+  for (int count = 1; count <= 20; ++count) {
+    writes.push_back(AppWide<FileWrites>().Write(file, ToText(count)));
+  }
+  EXPECT_EQ(AppWide<FileWrites>().Pending(file), std::optional<std::string>("20"));
+  EXPECT_EQ(AppWide<FileWrites>().Pending(Folder() / "other"), std::nullopt);
+
+  RunUntil([&] {
+    for (size_t index = landed.size(); index < writes.size() && writes[index].IsDone(); ++index) {
+      landed.push_back(static_cast<int>(index) + 1);
+      EXPECT_EQ(std::stoi(ReadWholeFile(file)) >= landed.back(), true);
+    }
+    return landed.size() == writes.size();
+  });
+  EXPECT_EQ(ReadWholeFile(file), "20");
+  EXPECT_EQ(AppWide<FileWrites>().Pending(file), std::nullopt);
+
+  const Task<> write = AppWide<FileWrites>().Write(file, "21");
+  const Task<bool> removal = AppWide<FileWrites>().Remove(file);
+  EXPECT_EQ(AppWide<FileWrites>().Pending(file),
+            std::optional<std::optional<std::string>>(std::optional<std::string>()));
+  EXPECT_TRUE(Await(removal));
+  EXPECT_TRUE(write.IsDone());
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_FALSE(Await(AppWide<FileWrites>().Remove(file)));
+}
+
+TEST_F(FilesTest, AFailedWriteFailsItsTaskAndTheNextOneStillLands) {
+  const auto file = Folder() / "missing" / "a.txt";
+  const Task<> failed = AppWide<FileWrites>().Write(file, "x");
+  const Task<> fine = AppWide<FileWrites>().Write(Folder() / "a.txt", "y");
+  RunUntil([&] { return failed.IsDone() && fine.IsDone(); });
+  EXPECT_THROW(failed.Get(), IoError);
+  EXPECT_EQ(ReadWholeFile(Folder() / "a.txt"), "y");
+}
+
+}  // namespace
+}  // namespace miravo
