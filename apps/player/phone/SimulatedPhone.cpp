@@ -107,40 +107,41 @@ std::optional<Value> Word(Words<Value> words, std::string_view word) {
   return std::nullopt;
 }
 
+using Compiler = std::function<std::optional<Command>(const std::vector<std::string>&)>;
+
 struct CommandForm {
   std::string_view usage;
-  std::function<std::optional<Command>(const std::vector<std::string>&)> compile;
+  Compiler compile;
 };
+
+/// "NAME WORD", which sets a part of the permission's entry.
+template <class Value>
+Compiler SetPermission(Words<Value> words, Value PermissionTable::Entry::* part) {
+  return [words, part](const std::vector<std::string>& command) -> std::optional<Command> {
+    const auto value = command.size() == 3 ? Word(words, command[2]) : std::nullopt;
+    if (!value) return std::nullopt;
+    return [name = command[1], value = *value, part](SimulatedPhone& phone) {
+      phone.permissions[name].*part = value;
+    };
+  };
+}
+
+/// "on" or "off", for a switch of the system.
+Compiler SetSwitch(bool SimulatedPhoneSystem::* flag) {
+  return [flag](const std::vector<std::string>& command) -> std::optional<Command> {
+    const auto on = command.size() == 2 ? Word(kSwitch, command[1]) : std::nullopt;
+    if (!on) return std::nullopt;
+    return [on = *on, flag](SimulatedPhone& phone) { phone.System().*flag = on; };
+  };
+}
 
 const CommandForm kCommands[] = {
     {"permission NAME allow|deny|deny-always|dismiss",
-     [](const auto& words) -> std::optional<Command> {
-       const auto answer = words.size() == 3 ? Word(kAnswers, words[2]) : std::nullopt;
-       if (!answer) return std::nullopt;
-       return [name = words[1], answer = *answer](SimulatedPhone& phone) {
-         phone.permissions[name].answer = answer;
-       };
-     }},
+     SetPermission(kAnswers, &PermissionTable::Entry::answer)},
     {"permission-state NAME unknown|granted|denied|blocked|reduced",
-     [](const auto& words) -> std::optional<Command> {
-       const auto state = words.size() == 3 ? Word(kStates, words[2]) : std::nullopt;
-       if (!state) return std::nullopt;
-       return [name = words[1], state = *state](SimulatedPhone& phone) {
-         phone.permissions[name].state = state;
-       };
-     }},
-    {"internet on|off",
-     [](const auto& words) -> std::optional<Command> {
-       const auto on = words.size() == 2 ? Word(kSwitch, words[1]) : std::nullopt;
-       if (!on) return std::nullopt;
-       return [on = *on](SimulatedPhone& phone) { phone.System().isInternetReachable = on; };
-     }},
-    {"location-service on|off",
-     [](const auto& words) -> std::optional<Command> {
-       const auto on = words.size() == 2 ? Word(kSwitch, words[1]) : std::nullopt;
-       if (!on) return std::nullopt;
-       return [on = *on](SimulatedPhone& phone) { phone.System().isLocationServiceEnabled = on; };
-     }},
+     SetPermission(kStates, &PermissionTable::Entry::state)},
+    {"internet on|off", SetSwitch(&SimulatedPhoneSystem::isInternetReachable)},
+    {"location-service on|off", SetSwitch(&SimulatedPhoneSystem::isLocationServiceEnabled)},
     {"sdk LEVEL",
      [](const auto& words) -> std::optional<Command> {
        const auto level = words.size() == 2 ? ParseNumber<int32_t>(words[1]) : std::nullopt;

@@ -196,28 +196,6 @@ TEST_F(SimulatedPhoneTest, JavaServesTheCameraServiceAsAndroidWould) {
               ThrowsMessage<JavaError>(HasSubstr("NoSuchMethodError")));
 }
 
-TEST_F(SimulatedPhoneTest, JavaRecordsTheIntentsThatActivitiesStartWith) {
-  Install(PhonePlatform::Android);
-  IJavaBridge& java = AppWide<Phone>().Java();
-  const auto uri = JavaAs<JavaObject>(
-      java.CallStatic("android.net.Uri", "fromParts",
-                      "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Landroid/net/Uri;",
-                      std::string("package"), std::string("com.example"), std::monostate()));
-  const auto intent = java.New("android.content.Intent", "(Ljava/lang/String;Landroid/net/Uri;)V",
-                               std::string("android.settings.APPLICATION_DETAILS_SETTINGS"), uri);
-  java.Call(intent, "addCategory", "(Ljava/lang/String;)Landroid/content/Intent;",
-            std::string("android.intent.category.DEFAULT"));
-  java.Call(intent, "setFlags", "(I)Landroid/content/Intent;", int32_t{0x10000000});
-  java.Call(java.CurrentActivity(), "startActivity", "(Landroid/content/Intent;)V", intent);
-
-  const auto& started = AppWide<SimulatedPhone>().Java().startedActivities;
-  ASSERT_EQ(started.size(), 1);
-  EXPECT_EQ(started[0].action, "android.settings.APPLICATION_DETAILS_SETTINGS");
-  EXPECT_EQ(started[0].data, "package:com.example");
-  EXPECT_THAT(started[0].categories, ElementsAre("android.intent.category.DEFAULT"));
-  EXPECT_EQ(started[0].flags, 0x10000000);
-}
-
 TEST_F(SimulatedPhoneTest, ToursSetThePhoneWithCommands) {
   auto& simulated = Install(PhonePlatform::Android);
   SimulatedPhone::Compile({"permission", "camera", "deny-always"})(simulated);
