@@ -11,7 +11,9 @@
 namespace miravo {
 
 /// The Java side of the simulated Android phone: the few classes that the module calls, and the
-/// host's class. Anything else throws `JavaError`, as a missing class or method would.
+/// host's class. Anything else throws `JavaError`, as a missing class or method would, and so
+/// does a call whose signature differs from Android's. Unlike a phone's, it serves the main
+/// thread only.
 class SimulatedJava final : public Object, public IJavaBridge {
  public:
   static constexpr std::string_view kHostClass = "com/vantor/miravo/unity/MIRAVOUnityUtils";

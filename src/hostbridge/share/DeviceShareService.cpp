@@ -1,10 +1,9 @@
 #include "hostbridge/share/DeviceShareService.h"
 
-#include <fstream>
-
 #include "platform/core/base/Format.h"
 #include "platform/core/loop/Clock.h"
 #include "platform/device/Phone.h"
+#include "platform/io/files/AtomicFile.h"
 
 namespace miravo {
 namespace {
@@ -22,9 +21,8 @@ std::filesystem::path ShareServiceEvents::StoreHistory(const std::filesystem::pa
       folder / Format("{0}_{1}.json", kHistories, FormatDateTime(parkTime, "yyyy_MM_dd_HH_mm_ss"));
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-  stream.write(json.data(), static_cast<std::streamsize>(json.size()));
-  if (error || !stream.flush()) throw IoError(Format("Cannot write {0}.", file.string()));
+  if (error) throw IoError(Format("Cannot make {0}: {1}", folder.string(), error.message()));
+  WriteFileAtomically(file, json);
   Log::Info("Json stored in: " + file.string());
   return file;
 }

@@ -14,8 +14,8 @@ class ShareServiceEvents : public Service<IMobileShareService> {
   Event<const MediaShareParam&>& OnShareVideoComplete() override { return _videoShared; }
 
  protected:
-  /// Writes the analytics history into `folder`, replacing a file of the same second, and gives
-  /// the file.
+  /// Writes the analytics history into `folder`, replacing a file of the same second at once
+  /// and whole, and gives the file.
   static std::filesystem::path StoreHistory(const std::filesystem::path& folder,
                                             const std::string& json);
 
