@@ -1,5 +1,7 @@
 #include "player/Player.h"
 
+#include "hostbridge/HostBridgeComponents.h"
+#include "hostbridge/messaging/NativeMessageReceiver.h"
 #include "platform/core/loop/FrameLoop.h"
 #include "platform/media/MediaComponents.h"
 #include "platform/motion/MotionComponents.h"
@@ -51,6 +53,7 @@ Player::Player(const Options& options, LogSink logSink)
   RegisterWidgetComponents();
   RegisterMotionComponents();
   RegisterMediaComponents();
+  RegisterHostBridgeComponents();
 
   DescribePhone(AppWide<Screen>(), options.size);
   SimulatedPhone::Install(
@@ -63,6 +66,10 @@ Player::Player(const Options& options, LogSink logSink)
   CreateAppWide<Renderer>();
   _display->Attach();
   AppWide<SceneManager>().Load(options.scene.stem());
+}
+
+void Player::SendHostMessage(std::string_view message) {
+  NativeMessageReceiver::instance()->SendMessageToDispatcher(message);
 }
 
 bool Player::RunFrame() {

@@ -103,13 +103,15 @@ const Member kStaticFields[] = {
 const Member kMethods[] = {
     {SimulatedJava::kHostClass, "onUnityMessage", "(Ljava/lang/String;)V",
      [](SimulatedJava& java, SimObject*, Arguments arguments) -> JavaValue {
-       java.OnHostMessage.Raise(Arg<std::string>(arguments, 0));
+       if (java.host) java.host->OnMessage(Arg<std::string>(arguments, 0));
        return {};
      }},
     {SimulatedJava::kHostClass, "onUnitySceneLoaded", "(Ljava/lang/String;IZZ)V",
      [](SimulatedJava& java, SimObject*, Arguments arguments) -> JavaValue {
-       java.OnHostSceneLoaded.Raise(Arg<std::string>(arguments, 0), Arg<int32_t>(arguments, 1),
-                                    Arg<bool>(arguments, 2), Arg<bool>(arguments, 3));
+       if (java.host) {
+         java.host->OnSceneLoaded(Arg<std::string>(arguments, 0), Arg<int32_t>(arguments, 1),
+                                  Arg<bool>(arguments, 2), Arg<bool>(arguments, 3));
+       }
        return {};
      }},
     {"android/net/Uri", "fromParts",

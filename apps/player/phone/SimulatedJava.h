@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/tasks/Event.h"
+#include "platform/device/HostApp.h"
 #include "platform/device/JavaBridge.h"
 
 namespace miravo {
@@ -43,10 +44,8 @@ class SimulatedJava final : public Object, public IJavaBridge {
   std::vector<TorchCamera> cameras{{.id = "0", .maxStrength = 5}, {.id = "1", .hasTorch = false}};
   std::vector<Intent> startedActivities;
 
-  /// What the module sends the host: one envelope.
-  Event<const std::string&> OnHostMessage;
-  /// Name, build index, whether loaded, whether valid.
-  Event<const std::string&, int, bool, bool> OnHostSceneLoaded;
+  /// Hears what the module says to the host's class.
+  Ref<IHostApp> host;
 
   TorchCamera* FindCamera(std::string_view id);
 

@@ -52,6 +52,7 @@ SimulatedPhone::SimulatedPhone(const PhoneSettings& settings)
     : _settings(settings),
       _system(Make<SimulatedPhoneSystem>(settings.opensUrls)),
       _java(Make<SimulatedJava>()),
+      _host(Make<SimulatedHostApp>()),
       _android(Make<SimulatedAndroidPermissions>(permissions)),
       _ios(Make<SimulatedIosPermissions>(permissions)),
       _gallery(Make<SimulatedGallery>(permissions, GalleryFolder())),
@@ -69,10 +70,12 @@ SimulatedPhone::SimulatedPhone(const PhoneSettings& settings)
   phone.gallery = _gallery;
   phone.shareSheet = _shareSheet;
   if (settings.platform == PhonePlatform::Android) {
+    _java->host = _host;
     phone.java = _java;
     phone.androidPermissions = _android;
   } else {
     phone.iosPermissions = _ios;
+    phone.host = _host;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/device/Phone.h"
+#include "player/phone/SimulatedHostApp.h"
 #include "player/phone/SimulatedJava.h"
 
 namespace miravo {
@@ -92,6 +93,8 @@ class SimulatedPhone {
 
   SimulatedPhoneSystem& System() { return *_system; }
   SimulatedJava& Java() { return *_java; }
+  /// The host app, which hears the module on either system.
+  SimulatedHostApp& Host() { return *_host; }
   SimulatedGallery& Gallery() { return *_gallery; }
   SimulatedShareSheet& ShareSheet() { return *_shareSheet; }
 
@@ -103,6 +106,7 @@ class SimulatedPhone {
   PhoneSettings _settings;
   Ref<SimulatedPhoneSystem> _system;
   Ref<SimulatedJava> _java;
+  Ref<SimulatedHostApp> _host;
   Ref<SimulatedAndroidPermissions> _android;
   Ref<SimulatedIosPermissions> _ios;
   Ref<SimulatedGallery> _gallery;

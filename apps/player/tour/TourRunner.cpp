@@ -211,9 +211,11 @@ void TourRunner::Type(std::string text) {
 }
 
 void TourRunner::Host(std::string message) {
-  const auto& channel = _player.OnHostMessage;
-  if (!channel.HasHandlers()) throw TourError("Nothing in this scene receives host messages.");
-  channel.Raise(message);
+  try {
+    _player.SendHostMessage(message);
+  } catch (const Error& error) {
+    throw TourError(error.what());
+  }
   Frames(1);
 }
 

@@ -109,7 +109,7 @@ TEST_F(PlayerTest, RefusesABadTour) {
       {"tap \"Far", "The quote is not closed"},
       {"tap orner", "No active object is named 'orner'"},
       {"tap \"Far away\"", "'Far away' is off the screen"},
-      {"host {}", "Nothing in this scene receives host messages"},
+      {"host not-json", "host not-json\n  envelope: parse error"},
       {"phone permission camera maybe",
        "The phone's command is written: phone permission NAME allow|deny|deny-always|dismiss"},
   };

@@ -229,9 +229,9 @@ class MapConsentTest : public PermissionServiceTest {
   MapConsentTest() {
     WriteFile("Settings.json", R"({"ProjectSymbols": {"EXPORT_NATIVE": true}})");
     Install(PhonePlatform::Android)
-        .Java()
-        .OnHostMessage.Add(_listener.Get(),
-                           [this](const std::string& message) { _sent.push_back(message); });
+        .Host()
+        .Received.Add(_listener.Get(),
+                      [this](const std::string& message) { _sent.push_back(message); });
   }
 
   /// Asks or records the consent, and answers as the host.
