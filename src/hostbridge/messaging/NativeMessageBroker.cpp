@@ -1,12 +1,12 @@
 #include "hostbridge/messaging/NativeMessageBroker.h"
 
 #include "foundation/utilities/Logger.h"
+#include "hostbridge/BuildSwitches.h"
 #include "hostbridge/emulator/MockNativeMessageSender.h"
 #include "hostbridge/messaging/NativeMessageConstants.h"
 #include "hostbridge/messaging/NativeMessageSender.h"
 #include "platform/device/Phone.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/assets/FolderAssets.h"
 
 namespace miravo {
 namespace {
@@ -21,18 +21,6 @@ Ref<INativeMessageSender> ChooseSender() {
 }
 
 }  // namespace
-
-bool ExportsNative() {
-  const Ref<TextAsset> settings = Resources().Find<TextAsset>("Settings");
-  if (!settings) return false;
-  const JsonTree tree = JsonTree::Parse(settings->Text(), "Settings");
-  const JsonOptions options;
-  const JsonReader root(tree, options);
-  const auto symbols = root.Member("ProjectSymbols");
-  const auto exports =
-      symbols && !symbols->IsNull() ? symbols->Member("EXPORT_NATIVE") : std::nullopt;
-  return exports && !exports->IsNull() && exports->Bool();
-}
 
 NativeMessageBroker::NativeMessageBroker() : _sender(ChooseSender()) {
   AppWide<SceneManager>().OnSceneLoaded.Add(

@@ -10,7 +10,6 @@ namespace miravo {
 /// Each sequence that is not UTF-8 becomes one U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
-bool IsValidUtf8(std::string_view text);
 
 bool IsWhitespace(char32_t character);
 /// Neither whitespace nor a control character. Each such character of a text is one quad.
