@@ -8,6 +8,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/assets/FolderAssets.h"
 #include "platform/widgets/WidgetComponents.h"
+#include "player/phone/SimulatedPhone.h"
 
 namespace miravo {
 namespace {
@@ -52,6 +53,13 @@ Player::Player(const Options& options, LogSink logSink)
   RegisterMediaComponents();
 
   DescribePhone(AppWide<Screen>(), options.size);
+  SimulatedPhone::Install(
+      {.platform = options.platform,
+       .isEditor = options.isEditor,
+       .dataFolder = options.data.empty() ? std::filesystem::temp_directory_path() / "miravo-phone"
+                                          : options.data,
+       .appFolder = options.resources,
+       .opensUrls = !options.isHeadless});
   CreateAppWide<Renderer>();
   _display->Attach();
   AppWide<SceneManager>().Load(options.scene.stem());

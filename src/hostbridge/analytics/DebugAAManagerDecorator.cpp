@@ -1,7 +1,6 @@
 #include "hostbridge/analytics/DebugAAManagerDecorator.h"
 
 #include "content/resources/UiComponent.h"
-#include "hostbridge/BuildSwitches.h"
 #include "hostbridge/analytics/AADebugScreens.h"
 #include "hostbridge/share/IMobileShareService.h"
 #include "platform/core/loop/Clock.h"
@@ -10,6 +9,7 @@
 #include "platform/scene/assets/FolderAssets.h"
 #include "platform/scene/templates/Template.h"
 #include "platform/widgets/layout/RectTransform.h"
+#include "shell/settings/AppSymbols.h"
 
 namespace miravo {
 
@@ -32,7 +32,7 @@ void DebugAAManagerDecorator::FireAnalyticEvent(ValueContent& value) {
 void DebugAAManagerDecorator::ExportHistories() { _shareService->ShareAAJson(_histories.ToJson()); }
 
 void DebugAAManagerDecorator::Initialize() {
-  if (!DebugsAdobeAnalytics() || spawnedPrefab) return;
+  if (!AppSymbols::DebugSymbols().DEBUG_ADOBE_ANALYTICS || spawnedPrefab) return;
   // The screens outlive a storybook; the next one's relay takes over those that are there.
   Ref<AADebugEntryPoint> entryPoint = AppWide<SceneManager>().FindComponent<AADebugEntryPoint>();
   if (!entryPoint) {

@@ -1,12 +1,12 @@
 #include "hostbridge/messaging/NativeMessageBroker.h"
 
 #include "foundation/utilities/Logger.h"
-#include "hostbridge/BuildSwitches.h"
 #include "hostbridge/emulator/MockNativeMessageSender.h"
 #include "hostbridge/messaging/NativeMessageConstants.h"
 #include "hostbridge/messaging/NativeMessageSender.h"
 #include "platform/device/Phone.h"
 #include "platform/scene/SceneManager.h"
+#include "shell/settings/AppSymbols.h"
 
 namespace miravo {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using Incoming = NativeMessageConstants::Incoming;
 
 Ref<INativeMessageSender> ChooseSender() {
-  if (!ExportsNative()) return Make<MockNativeMessageSender>();
+  if (!AppSymbols::ProjectSymbols().EXPORT_NATIVE) return Make<MockNativeMessageSender>();
   const Phone& phone = AppWide<Phone>();
   if (phone.platform == PhonePlatform::Android && phone.java) return Make<NativeMessageSender>();
   return Make<HostAppMessageSender>();

@@ -33,9 +33,9 @@ class RecordingShare : public Object, public IMobileShareService {
  public:
   Event<const MediaShareParam&>& OnShareImageComplete() override { return _image; }
   Event<const MediaShareParam&>& OnShareVideoComplete() override { return _video; }
-  void ShareVideo(const std::string&, const std::string&) override {}
-  void ShareImage(Ref<Texture>, const std::string&) override {}
-  void ShareAAJson(const std::string& json) override { exported.push_back(json); }
+  void ShareVideo(std::string, std::string) override {}
+  void ShareImage(Ref<Texture>, std::string) override {}
+  void ShareAAJson(std::string json) override { exported.push_back(std::move(json)); }
 
   std::vector<std::string> exported;
 

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "embed/HostHooks.h"
+#include "miravo.h"
+#include "platform/core/loop/Application.h"
+#include "platform/device/CameraFrames.h"
+#include "platform/widgets/input/Input.h"
+
+namespace miravo {
+
+/// The module as a host embeds it: one application, the phone that the host describes, and the
+/// frames that the host drives. Its methods are for the host's main thread, except where they say.
+class EmbeddedModule {
+ public:
+  /// Makes the Java bridge, if the host is reached through Java, once the application is there.
+  using JavaFactory = std::function<Ref<IJavaBridge>()>;
+
+  /// Copies what `config` points at. Throws `InvalidOperationError` while another module runs,
+  /// and `ArgumentError` for a configuration that lacks what it must have.
+  explicit EmbeddedModule(const miravo_config& config, const JavaFactory& makeJava = {});
+  EmbeddedModule(const EmbeddedModule&) = delete;
+  EmbeddedModule& operator=(const EmbeddedModule&) = delete;
+  ~EmbeddedModule();
+
+  /// Throws `InvalidOperationError` where the module cannot end now: inside one of its frames.
+  static void CheckCanEnd();
+
+  void RunFrame(Seconds elapsed);
+  /// `topDown` is in screen pixels with y down.
+  void Touch(int finger, TouchPhase phase, Vec2 topDown);
+  void SetPaused(bool isPaused);
+  void SetScreen(int width, int height, float dpi);
+
+  /// Any thread.
+  CameraFrames& Camera() { return *_camera; }
+
+  HookedIosPermissions& IosPermissions() const { return Require(_hooks->iosPermissions); }
+  HookedGallery& Gallery() const { return Require(_hooks->gallery); }
+  HookedShareSheet& ShareSheet() const { return Require(_hooks->shareSheet); }
+
+ private:
+  template <class T>
+  static T& Require(const Ref<T>& hooked) {
+    if (T* const found = hooked.Get()) return *found;
+    throw InvalidOperationError("The host supplied no hooks for the " + TypeName<T>() + ".");
+  }
+
+  /// Also owns the texts that `_config` points at.
+  std::string _persistentDataPath;
+  std::string _dataPath;
+  miravo_config _config;
+
+  std::optional<Application> _application;
+  std::optional<HostHooks> _hooks;
+  CameraFrames* _camera = nullptr;
+};
+
+}  // namespace miravo
+
+/// The handle of the C interface.
+struct miravo_module {
+  explicit miravo_module(const miravo_config& config,
+                         const miravo::EmbeddedModule::JavaFactory& java = {})
+      : module(config, java) {}
+
+  miravo::EmbeddedModule module;
+};
