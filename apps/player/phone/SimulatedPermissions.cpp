@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/core/loop/FrameLoop.h"
+#include "platform/device/AndroidVersion.h"
 
 namespace miravo {
 namespace {
@@ -41,14 +42,22 @@ std::string PermissionNameOf(std::string_view androidPermission) {
 
 VisitorAnswer PermissionTable::AskVisitor(const std::string& name) {
   Entry& entry = _entries[name];
+  // Reset in the system's settings, the permission starts counting again.
+  if (entry.state == PermissionState::Unknown) entry.refusals = 0;
   ++entry.dialogsShown;
   switch (entry.answer) {
     case VisitorAnswer::Allow:
       entry.state = PermissionState::Granted;
       break;
-    case VisitorAnswer::Deny:
-      entry.state = PermissionState::Denied;
+    case VisitorAnswer::Deny: {
+      const bool isIos = _phone.Settings().platform == PhonePlatform::iOS;
+      const int refusalsThatBlock = isIos ? 1 : _phone.Java().sdkLevel >= kAndroid11 ? 2 : 0;
+      ++entry.refusals;
+      entry.state = refusalsThatBlock > 0 && entry.refusals >= refusalsThatBlock
+                        ? PermissionState::Blocked
+                        : PermissionState::Denied;
       break;
+    }
     case VisitorAnswer::DenyAlways:
       entry.state = PermissionState::Blocked;
       break;

@@ -110,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(, GalleryPermissionTest,
                                          SaverCase{PhonePlatform::iOS, PermissionState::Blocked,
                                                    VisitorAnswer::Allow, kSaved, kRefused, 0},
                                          SaverCase{PhonePlatform::iOS, PermissionState::Unknown,
-                                                   VisitorAnswer::Dismiss, kSaved, kNothing, 1}));
+                                                   VisitorAnswer::Dismiss, kSaved, kNothing, 1},
+                                         // iOS asks once: a denial is final.
+                                         SaverCase{PhonePlatform::iOS, PermissionState::Unknown,
+                                                   VisitorAnswer::Deny, kSaved, kRefused, 1}));
 
 TEST_F(GalleryServiceTest, BeforeAndroid11TheStoragePermissionGuardsASave) {
   auto& phone = Install(PhonePlatform::Android);
