@@ -40,6 +40,12 @@ std::string PermissionNameOf(std::string_view androidPermission) {
   return std::string(androidPermission);
 }
 
+bool PermissionTable::MayAsk(const std::string& name) {
+  const PermissionState state = _entries[name].state;
+  return state == PermissionState::Unknown ||
+         (state == PermissionState::Denied && _phone.Settings().platform == PhonePlatform::Android);
+}
+
 VisitorAnswer PermissionTable::AskVisitor(const std::string& name) {
   Entry& entry = _entries[name];
   // Reset in the system's settings, the permission starts counting again.
@@ -108,7 +114,7 @@ IosPermissionStatus SimulatedIosPermissions::GetStatus(IosPermission permission)
 
 void SimulatedIosPermissions::Request(IosPermission permission) {
   const std::string name = NameOf(permission);
-  if (_table[name].state == PermissionState::Unknown) _table.AskVisitor(name);
+  if (_table.MayAsk(name)) _table.AskVisitor(name);
   const bool isGranted = IsGranted(_table[name].state);
   AppWide<FrameLoop>().Post([this, permission, isGranted, self = Ref(this)] {
     _statusUpdated.Raise(permission, isGranted);

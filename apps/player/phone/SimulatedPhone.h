@@ -56,6 +56,8 @@ class PermissionTable {
 
   Entry& operator[](const std::string& name) { return _entries[name]; }
 
+  /// Whether a request would show a dialog: while unknown, and on Android also after a denial.
+  bool MayAsk(const std::string& name);
   /// Shows the dialog: the entry takes the visitor's answer, which is returned. iOS asks only
   /// once, and from Android 11 on the second denial stops the system asking as well.
   VisitorAnswer AskVisitor(const std::string& name);

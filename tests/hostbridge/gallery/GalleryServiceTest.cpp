@@ -113,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(, GalleryPermissionTest,
                                                    VisitorAnswer::Dismiss, kSaved, kNothing, 1},
                                          // iOS asks once: a denial is final.
                                          SaverCase{PhonePlatform::iOS, PermissionState::Unknown,
-                                                   VisitorAnswer::Deny, kSaved, kRefused, 1}));
+                                                   VisitorAnswer::Deny, kSaved, kRefused, 1},
+                                         SaverCase{PhonePlatform::iOS, PermissionState::Denied,
+                                                   VisitorAnswer::Allow, kSaved, kRefused, 0}));
 
 TEST_F(GalleryServiceTest, BeforeAndroid11TheStoragePermissionGuardsASave) {
   auto& phone = Install(PhonePlatform::Android);
