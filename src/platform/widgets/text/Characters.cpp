@@ -24,8 +24,6 @@ std::string EncodeUtf8(std::u32string_view characters) {
   return text;
 }
 
-bool IsValidUtf8(std::string_view text) { return EncodeUtf8(DecodeUtf8(text)) == text; }
-
 bool IsWhitespace(char32_t character) { return u_isUWhiteSpace(character); }
 
 bool IsVisible(char32_t character) {
