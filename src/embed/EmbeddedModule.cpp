@@ -35,8 +35,9 @@ std::optional<PhonePlatform> ToPlatform(miravo_platform platform) {
       return PhonePlatform::Android;
     case MIRAVO_PLATFORM_IOS:
       return PhonePlatform::iOS;
+    default:
+      throw ArgumentError("The configuration names an unknown platform.");
   }
-  throw ArgumentError("The configuration names an unknown platform.");
 }
 
 }  // namespace

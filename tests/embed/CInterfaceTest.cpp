@@ -316,7 +316,7 @@ TEST_F(CHostMessagesTest, MessagesGoBothWaysWholeAndInFragmentsFromAnyThread) {
     });
     const std::string echo = Await("AnalyticEvent");
     host.join();
-    EXPECT_EQ(echo, world + "|" + reply);
+    EXPECT_EQ(echo, Format("{0}|{1}", world, reply));
     EXPECT_THAT(std::exchange(_host.scenes, {}), ElementsAre("Echo -1 1 1"));
   }
 }
