@@ -225,8 +225,8 @@ TEST_F(CInterfaceTest, TheLatestCameraFrameWaitsForItsReader) {
 class CHostMessagesTest : public CInterfaceTest {
  protected:
   explicit CHostMessagesTest(bool isExporting = true) {
-    char pattern[] = "/tmp/miravo-c-host-XXXXXX";
-    _folder = mkdtemp(pattern);
+    std::string pattern = std::filesystem::temp_directory_path() / "miravo-c-host-XXXXXX";
+    _folder = mkdtemp(pattern.data());
     std::filesystem::create_directories(_folder / "Scenes");
     if (isExporting) Write("Settings.json", R"({"ProjectSymbols": {"EXPORT_NATIVE": true}})");
     Write("Scenes/Echo.scene", R"({"children": [{"name": "echo"}]})");
