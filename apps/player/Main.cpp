@@ -12,7 +12,8 @@ namespace {
 constexpr auto kTourHelp = R"(A tour is one step a line; NAME is the end of an active object's path:
   wait NAME [SECONDS]   wait-log TEXT [SECONDS]   frames N   screenshot FILE   tree
   tap NAME              drag NAME DX DY           key KEY    type TEXT
-  host JSON             pause    resume           stand X Y Z YAW PITCH)";
+  host JSON             pause    resume           stand X Y Z YAW PITCH
+  phone COMMAND...      sets the simulated phone's state; docs/player.md lists the commands)";
 
 PixelSize ParseSize(const std::string& text) {
   const auto sides = Split(text, 'x');
@@ -45,6 +46,25 @@ void DeclareOptions(CLI::App& commandLine, Options& options) {
         return file.ends_with(".scene") ? "" : "expected a *.scene file";
       })
       ->option_text("FILE");
+  commandLine
+      .add_option_function<std::string>(
+          "--platform",
+          [&](const std::string& name) {
+            options.platform = name == "ios" ? PhonePlatform::iOS : PhonePlatform::Android;
+          },
+          "The phone's system: android (default) or ios")
+      ->check(CLI::IsMember({"android", "ios"}))
+      ->option_text("NAME");
+  commandLine
+      .add_option_function<std::string>(
+          "--runtime", [&](const std::string& name) { options.isEditor = name == "editor"; },
+          "standalone (default), or editor: a run inside the authoring tools")
+      ->check(CLI::IsMember({"standalone", "editor"}))
+      ->option_text("NAME");
+  commandLine
+      .add_option("--data", options.data,
+                  "The phone: DIR/files (persistent data), DIR/gallery/ALBUM, DIR/shared")
+      ->option_text("DIR");
   commandLine.footer(kTourHelp);
 }
 

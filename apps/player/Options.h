@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/device/Phone.h"
+
 namespace miravo {
 
 struct PixelSize {
@@ -18,6 +20,13 @@ struct Options {
   /// The assets that it names are looked for beside it, and then in the resources.
   std::filesystem::path scene;
   std::filesystem::path resources;
+
+  PhonePlatform platform = PhonePlatform::Android;
+  /// Plays a run inside the authoring tools.
+  bool isEditor = false;
+  /// The phone's own folders: `files` (persistent data), `gallery/ALBUM` and `shared`. Empty
+  /// stands for one in the system's temporary folder.
+  std::filesystem::path data;
 };
 
 }  // namespace miravo

@@ -1,5 +1,7 @@
 #include "player/Player.h"
 
+#include "hostbridge/HostBridgeComponents.h"
+#include "hostbridge/messaging/NativeMessageReceiver.h"
 #include "platform/core/loop/FrameLoop.h"
 #include "platform/media/MediaComponents.h"
 #include "platform/motion/MotionComponents.h"
@@ -8,6 +10,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/assets/FolderAssets.h"
 #include "platform/widgets/WidgetComponents.h"
+#include "player/phone/SimulatedPhone.h"
 
 namespace miravo {
 namespace {
@@ -50,11 +53,23 @@ Player::Player(const Options& options, LogSink logSink)
   RegisterWidgetComponents();
   RegisterMotionComponents();
   RegisterMediaComponents();
+  RegisterHostBridgeComponents();
 
   DescribePhone(AppWide<Screen>(), options.size);
+  SimulatedPhone::Install(
+      {.platform = options.platform,
+       .isEditor = options.isEditor,
+       .dataFolder = options.data.empty() ? std::filesystem::temp_directory_path() / "miravo-phone"
+                                          : options.data,
+       .appFolder = options.resources,
+       .opensUrls = !options.isHeadless});
   CreateAppWide<Renderer>();
   _display->Attach();
   AppWide<SceneManager>().Load(options.scene.stem());
+}
+
+void Player::SendHostMessage(std::string_view message) {
+  NativeMessageReceiver::instance()->SendMessageToDispatcher(message);
 }
 
 bool Player::RunFrame() {

@@ -15,8 +15,9 @@ class Player {
   /// Throws when there is no usable display or the scene cannot be loaded.
   explicit Player(const Options& options, LogSink logSink = {});
 
-  /// What the host says to the module: one envelope of JSON.
-  Event<const std::string&> OnHostMessage;
+  /// Says to the module what a host would: one envelope of JSON. It arrives in a later frame.
+  /// Throws what the module's receiver throws for text that is no envelope.
+  void SendHostMessage(std::string_view message);
 
   /// Lets one frame's time pass. As on a phone, a paused application runs no frame in it.
   /// False once the person has closed the window.

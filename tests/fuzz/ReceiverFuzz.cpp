@@ -15,7 +15,7 @@ namespace {
 
 struct Run {
   Run() : application([](miravo::LogLevel, std::string_view) {}) {
-    miravo::SetResources(miravo::Make<miravo::FolderAssets>("no-resources"));
+    miravo::SetResources(miravo::Make<miravo::FolderAssets>(MIRAVO_RESOURCES));
     receiver = miravo::NativeMessageReceiver::instance();
   }
 

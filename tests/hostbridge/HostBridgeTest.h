@@ -69,12 +69,15 @@ class HostBridgeTest : public AppTest {
  protected:
   enum class Host { C, Android, Emulator };
 
-  explicit HostBridgeTest(Host kind = Host::C) : isExporting(Prepare(kind)) {}
+  explicit HostBridgeTest(Host kind = Host::C, bool debugsAnalytics = false)
+      : isExporting(Prepare(kind, debugsAnalytics)) {}
 
-  bool Prepare(Host kind) {
+  bool Prepare(Host kind, bool debugsAnalytics) {
     const bool exportsNative = kind != Host::Emulator;
-    WriteFile("Settings.json", Format(R"({{"ProjectSymbols": {{"EXPORT_NATIVE": {0}}}}})",
-                                      exportsNative ? "true" : "false"));
+    WriteFile("Settings.json",
+              Format(R"({{"ProjectSymbols": {{"EXPORT_NATIVE": {0}}},)"
+                     R"( "DebugSymbols": {{"DEBUG_ADOBE_ANALYTICS": {1}}}}})",
+                     exportsNative ? "true" : "false", debugsAnalytics ? "true" : "false"));
     Phone& phone = AppWide<Phone>();
     phone.host = host;
     phone.persistentDataPath = Folder();

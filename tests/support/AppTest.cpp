@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "platform/core/loop/Workers.h"
 
@@ -57,6 +58,18 @@ void AppTest::RunUntil(const std::function<bool()>& condition, int mostFrames) {
     if (frame == mostFrames) throw Error(Format("Still waiting after {0} frames.", frame));
     AppWide<Workers>().WaitUntilIdle();
     RunFrames();
+  }
+}
+
+void AppTest::RunInRealTimeUntil(const std::function<bool()>& condition,
+                                 std::chrono::milliseconds most) {
+  const auto end = std::chrono::steady_clock::now() + most;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) {
+      throw Error(Format("Still waiting after {0} ms.", most.count()));
+    }
+    RunFrames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -40,6 +41,11 @@ class AppTest : public testing::Test {
 
   /// Runs frames, and lets the workers finish between them, until the condition holds.
   static void RunUntil(const std::function<bool()>& condition, int mostFrames = 3600);
+
+  /// Runs frames as the wall clock goes until the condition holds, for work on threads of its own
+  /// such as HTTP transfers. Throws after `most`.
+  static void RunInRealTimeUntil(const std::function<bool()>& condition,
+                                 std::chrono::milliseconds most = std::chrono::seconds(10));
 
   template <class T>
   static T Await(const Task<T>& task) {

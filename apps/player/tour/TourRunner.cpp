@@ -9,6 +9,7 @@
 #include "platform/render/pictures/PictureFiles.h"
 #include "platform/widgets/canvas/ScreenSpace.h"
 #include "platform/widgets/input/Input.h"
+#include "player/phone/SimulatedPhone.h"
 #include "player/tour/ObjectNames.h"
 
 namespace miravo {
@@ -124,6 +125,16 @@ TourRunner::Action TourRunner::Compile(const TourStep& step) {
           {"resume", Bind(&TourRunner::Resume)},
           {"stand X Y Z YAW PITCH", Bind(&TourRunner::Stand)},
       };
+  if (step.verb == "phone") {
+    try {
+      return [command = SimulatedPhone::Compile(step.arguments)](TourRunner& runner) {
+        command(AppWide<SimulatedPhone>());
+        runner.Frames(1);
+      };
+    } catch (const ArgumentError& error) {
+      throw TourError(error.what());
+    }
+  }
   for (const auto& [usage, bind] : verbs) {
     if (Split(usage, ' ').front() != step.verb) continue;
     if (Action action = bind(step.arguments)) return action;
@@ -200,9 +211,11 @@ void TourRunner::Type(std::string text) {
 }
 
 void TourRunner::Host(std::string message) {
-  const auto& channel = _player.OnHostMessage;
-  if (!channel.HasHandlers()) throw TourError("Nothing in this scene receives host messages.");
-  channel.Raise(message);
+  try {
+    _player.SendHostMessage(message);
+  } catch (const Error& error) {
+    throw TourError(error.what());
+  }
   Frames(1);
 }
 

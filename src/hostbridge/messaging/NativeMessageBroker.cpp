@@ -6,7 +6,7 @@
 #include "hostbridge/messaging/NativeMessageSender.h"
 #include "platform/device/Phone.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/assets/FolderAssets.h"
+#include "shell/settings/AppSymbols.h"
 
 namespace miravo {
 namespace {
@@ -14,25 +14,13 @@ namespace {
 using Incoming = NativeMessageConstants::Incoming;
 
 Ref<INativeMessageSender> ChooseSender() {
-  if (!ExportsNative()) return Make<MockNativeMessageSender>();
+  if (!AppSymbols::ProjectSymbols().EXPORT_NATIVE) return Make<MockNativeMessageSender>();
   const Phone& phone = AppWide<Phone>();
   if (phone.platform == PhonePlatform::Android && phone.java) return Make<NativeMessageSender>();
   return Make<HostAppMessageSender>();
 }
 
 }  // namespace
-
-bool ExportsNative() {
-  const Ref<TextAsset> settings = Resources().Find<TextAsset>("Settings");
-  if (!settings) return false;
-  const JsonTree tree = JsonTree::Parse(settings->Text(), "Settings");
-  const JsonOptions options;
-  const JsonReader root(tree, options);
-  const auto symbols = root.Member("ProjectSymbols");
-  const auto exports =
-      symbols && !symbols->IsNull() ? symbols->Member("EXPORT_NATIVE") : std::nullopt;
-  return exports && !exports->IsNull() && exports->Bool();
-}
 
 NativeMessageBroker::NativeMessageBroker() : _sender(ChooseSender()) {
   AppWide<SceneManager>().OnSceneLoaded.Add(

@@ -11,9 +11,6 @@
 
 namespace miravo {
 
-/// Whether this build talks to a real host rather than to the emulator.
-bool ExportsNative();
-
 /// The one way to the host and back, for the whole run: `NativeMessageBroker::Instance()`. It
 /// sends messages, awaits replies by their action, and raises an event for every other envelope
 /// that the receiver delivers. Main thread only.

@@ -109,12 +109,26 @@ TEST_F(PlayerTest, RefusesABadTour) {
       {"tap \"Far", "The quote is not closed"},
       {"tap orner", "No active object is named 'orner'"},
       {"tap \"Far away\"", "'Far away' is off the screen"},
-      {"host {}", "Nothing in this scene receives host messages"},
+      {"host not-json", "host not-json\n  envelope: parse error"},
+      {"phone permission camera maybe",
+       "The phone's command is written: phone permission NAME allow|deny|deny-always|dismiss"},
   };
   for (const auto& [steps, message] : cases) {
     const auto [status, output] = RunTour(steps);
     EXPECT_EQ(status, 1) << steps;
     EXPECT_THAT(output, AllOf(HasSubstr(message), Not(HasSubstr("[Canvas]"))));
+  }
+}
+
+TEST_F(PlayerTest, ThePhoneKeepsItsFoldersWhereTheDataOptionSays) {
+  WriteFile("t.tour", "phone permission camera deny\nphone internet off\nframes 2");
+  const auto [status, output] =
+      Run(Format("--headless --script t.tour --platform ios --runtime editor --data phone "
+                 "--scene '{0}'",
+                 SourceFolder() / "tests/apps/player/scene/Buttons.scene"));
+  EXPECT_EQ(status, 0) << output;
+  for (const char* folder : {"files", "gallery", "shared"}) {
+    EXPECT_TRUE(std::filesystem::is_directory(Folder() / "phone" / folder)) << folder;
   }
 }
 
@@ -124,6 +138,7 @@ TEST_F(PlayerTest, SaysWhatIsMissingWhenItCannotStart) {
       {Run("", "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR"), "Use --headless"},
       {Run("--size 540"), "expected WIDTHxHEIGHT"},
       {Run("--headless"), "requires --script"},
+      {Run("--platform windows"), "windows not in {android,ios}"},
   };
   for (const auto& [outcome, message] : cases) {
     EXPECT_NE(outcome.status, 0);

@@ -104,6 +104,18 @@ TEST_F(FilesTest, WritesOfOnePathLandInOrderAndReadsSeeTheNewest) {
   EXPECT_FALSE(Await(AppWide<FileWrites>().Remove(file)));
 }
 
+TEST_F(FilesTest, WhatIsUnderWayWhenTheApplicationEndsStillLands) {
+  for (const auto* name : {"kept", "removed"}) WriteFileAtomically(Folder() / name, "old");
+  for (int count = 1; count <= 50; ++count) {
+    AppWide<FileWrites>().Write(Folder() / "kept", ToText(count)).Forget();
+  }
+  AppWide<FileWrites>().Write(Folder() / "removed", "new").Forget();
+  AppWide<FileWrites>().Remove(Folder() / "removed").Forget();
+  Quit();
+  EXPECT_EQ(ReadWholeFile(Folder() / "kept"), "50");
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "removed"));
+}
+
 TEST_F(FilesTest, AFailedWriteFailsItsTaskAndTheNextOneStillLands) {
   const auto file = Folder() / "missing" / "a.txt";
   const Task<> failed = AppWide<FileWrites>().Write(file, "x");

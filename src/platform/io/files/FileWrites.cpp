@@ -1,5 +1,6 @@
 #include "platform/io/files/FileWrites.h"
 
+#include "platform/core/base/Log.h"
 #include "platform/core/loop/Workers.h"
 #include "platform/io/files/AtomicFile.h"
 
@@ -32,6 +33,8 @@ class FileWrites::Job : public Workers::Job {
       _error = std::current_exception();
     }
   }
+
+  const std::exception_ptr& Error() const { return _error; }
 
   void Deliver() override {
     const auto state = _state.lock();
@@ -72,6 +75,16 @@ void FileWrites::State::Start(const std::filesystem::path& path) {
 }
 
 FileWrites::FileWrites() : _state(std::make_shared<State>()) {}
+
+FileWrites::~FileWrites() {
+  // The workers have stopped by now, and whether the first change of a queue ran is not known; the
+  // last one is what the path is to hold in any case.
+  for (const auto& [path, queue] : _state->queues) {
+    Job last(_state, path, queue.changes.back().bytes);
+    last.Run();
+    if (last.Error()) Log::Exception(last.Error());
+  }
+}
 
 namespace {
 

@@ -16,10 +16,16 @@ namespace miravo {
 ///
 /// The changes of one path land in the order they were asked for, one at a time, each with
 /// `WriteFileAtomically`; those of different paths may overlap. Whoever reads through `Pending`
-/// first sees what the file will hold, so a read never goes back behind a write.
+/// first sees what the file will hold, so a read never goes back behind a write. What is still
+/// under way when the application ends lands as it ends.
 class FileWrites {
  public:
   FileWrites();
+  FileWrites(const FileWrites&) = delete;
+  FileWrites& operator=(const FileWrites&) = delete;
+  /// Lands what is still under way, so that the last change of each path is on disk when the
+  /// application has ended. Its task never ends.
+  ~FileWrites();
 
   /// Replaces the file with `bytes`. Its folder must exist. The task ends once they are on disk,
   /// or fails with the `IoError`.

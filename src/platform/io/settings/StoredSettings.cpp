@@ -71,12 +71,12 @@ void StoredSettings::Load() {
     const JsonOptions options{JsonManner::Strict, _file.string()};
     const JsonTree tree = JsonTree::Parse(ReadWholeFile(_file), options.source);
     JsonReader(tree, options).ForEachMember([&](const std::string& key, const JsonReader& entry) {
-      if (auto value = entry.Member("int")) {
+      if (const auto value = entry.Member("int")) {
         _values[key] = static_cast<int32_t>(value->Integer(INT32_MIN, INT32_MAX));
-      } else if ((value = entry.Member("float"))) {
-        _values[key] = static_cast<float>(value->Number());
-      } else if ((value = entry.Member("text"))) {
-        _values[key] = value->Text();
+      } else if (const auto number = entry.Member("float")) {
+        _values[key] = static_cast<float>(number->Number());
+      } else if (const auto text = entry.Member("text")) {
+        _values[key] = text->Text();
       } else {
         entry.Fail("a stored value is an int, a float or a text");
       }

@@ -80,6 +80,21 @@ std::string EncodePng(const Bitmap& bitmap) {
   return bytes;
 }
 
+std::string EncodeJpeg(const Bitmap& bitmap, int quality) {
+  if (bitmap.Format() != PixelFormat::Rgb8) {
+    return EncodeJpeg(bitmap.ConvertedTo(PixelFormat::Rgb8), quality);
+  }
+  const std::unique_ptr<void, decltype(&tjDestroy)> encoder(tjInitCompress(), tjDestroy);
+  unsigned char* data = nullptr;
+  unsigned long size = 0;  // NOLINT(google-runtime-int): the library's type
+  const Finally release([&] { tjFree(data); });
+  if (tjCompress2(encoder.get(), bitmap.Bytes().data(), bitmap.Width(), 0, bitmap.Height(),
+                  TJPF_RGB, &data, &size, TJSAMP_420, quality, 0) != 0) {
+    throw InvalidDataError(Format("Cannot encode the picture: {0}", tjGetErrorStr2(encoder.get())));
+  }
+  return {reinterpret_cast<const char*>(data), size};
+}
+
 Bitmap ReadPicture(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
   if (!stream) throw FileNotFoundError(Format("Cannot open '{0}'.", file.string()));

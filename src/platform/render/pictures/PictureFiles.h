@@ -15,6 +15,8 @@ namespace miravo {
 Bitmap DecodePicture(std::string_view bytes, std::string_view name);
 /// `R8` is written as grey.
 std::string EncodePng(const Bitmap& bitmap);
+/// Quality is from 1 to 100. Alpha is dropped.
+std::string EncodeJpeg(const Bitmap& bitmap, int quality = 90);
 
 /// Both throw `IoError` when the file cannot be read or written.
 Bitmap ReadPicture(const std::filesystem::path& file);

@@ -1,5 +1,6 @@
 #include "platform/widgets/text/Text.h"
 
+#include "platform/core/base/Utf8.h"
 #include "platform/scene/templates/Wiring.h"
 #include "platform/widgets/text/Characters.h"
 #include "platform/widgets/text/fonts/GlyphAtlas.h"
