@@ -29,11 +29,12 @@
  * of 0. The module joins a group's values in index order once all have come, and delivers what
  * is complete on its main thread, in a later frame, in the order it was completed.
  *
- * Which host the module talks to is a build setting: the file "Settings.json" in `data_path`,
- * with `{"ProjectSymbols": {"EXPORT_NATIVE": true}}`, makes it talk to this host. Without the file,
- * or with the switch off, it talks to its own emulation of a host, which answers its requests
- * with canned data; `on_message` and `on_scene_loaded` then hear nothing, and what the host sends
- * still arrives.
+ * Which host the module talks to is a build setting, read once by `miravo_create` from the file
+ * "Settings.json" in `data_path`, which the module's resources ship and without which it is not
+ * created. `{"ProjectSymbols": {"EXPORT_NATIVE": true}}` makes it talk to this host. With the
+ * switch off it talks to its own emulation of a host, which answers its requests with canned
+ * data; `on_message` and `on_scene_loaded` then hear nothing, and what the host sends still
+ * arrives.
  */
 #ifndef MIRAVO_H
 #define MIRAVO_H
@@ -202,7 +203,8 @@ typedef struct miravo_device_hooks {
 typedef struct miravo_config {
   /** The app's private, writable folder that survives restarts. Required. */
   const char* persistent_data_path;
-  /** The app's own read-only folder. Required. */
+  /** The app's own read-only folder, which holds the module's resources and its build settings.
+   * Required. */
   const char* data_path;
   miravo_platform platform;
   /** Non-zero for a run inside the authoring tools, with no real phone behind it. */

@@ -92,11 +92,16 @@ static void visit(const miravo_config* config) {
   check(miravo_destroy(module) == MIRAVO_OK, "the module could not be ended");
 }
 
+/* Arguments: the module's own files (its resources folder, with the build settings), and a
+ * writable folder for what it keeps. */
 int main(int argc, char** argv) {
-  const char* folder = argc > 1 ? argv[1] : ".";
+  if (argc < 3) {
+    fprintf(stderr, "usage: %s RESOURCES DATA\n", argv[0]);
+    return EXIT_FAILURE;
+  }
   miravo_config config = {0};
-  config.persistent_data_path = folder;
-  config.data_path = folder;
+  config.data_path = argv[1];
+  config.persistent_data_path = argv[2];
   config.platform = MIRAVO_PLATFORM_IOS;
   config.on_log = on_log;
   config.on_message = on_message;

@@ -4,7 +4,8 @@ import com.vantor.miravo.Miravo;
  * A small Java host: it loads the library, makes the module twice, hands it messages and drives
  * frames of it. It exits with 0 when every call went as a host would expect.
  *
- * <p>Arguments: the library's file, and a folder for the module's data.
+ * <p>Arguments: the library's file, the module's own files (its resources folder, with the build
+ * settings), and a writable folder for what it keeps.
  */
 public final class Host {
   private static int failures = 0;
@@ -22,9 +23,9 @@ public final class Host {
         + "\",\"index\":" + index + ",\"total\":" + total + "}";
   }
 
-  private static void visit(String folder) {
+  private static void visit(String resources, String folder) {
     final long module =
-        Miravo.create(folder, folder, Miravo.PLATFORM_ANDROID, false, null, null, null);
+        Miravo.create(folder, resources, Miravo.PLATFORM_ANDROID, false, null, null, null);
     check(module != 0, "the module could not be made");
     Miravo.setScreen(module, 540, 1170, 440);
     // The world in two fragments, the second first, from a thread of the host's own.
@@ -62,7 +63,7 @@ public final class Host {
       check(!expected.getMessage().isEmpty(), "the error does not say why");
     }
     try {
-      Miravo.create(folder, folder, Miravo.PLATFORM_ANDROID, false, null, null, null);
+      Miravo.create(folder, resources, Miravo.PLATFORM_ANDROID, false, null, null, null);
       check(false, "a second module was made");
     } catch (IllegalStateException expected) {
       check(expected.getMessage().contains("Another application"), "the error does not say why");
@@ -72,8 +73,8 @@ public final class Host {
 
   public static void main(String[] arguments) {
     System.load(arguments[0]);
-    visit(arguments[1]);
-    visit(arguments[1]);
+    visit(arguments[1], arguments[2]);
+    visit(arguments[1], arguments[2]);
     System.out.println(
         "java-host: " + (failures == 0 ? "every call went as expected" : "some calls failed"));
     System.exit(failures == 0 ? 0 : 1);

@@ -38,8 +38,6 @@ struct Host {
 
   miravo_config Config() {
     miravo_config config{};
-    config.persistent_data_path = "files";
-    config.data_path = "app";
     config.platform = MIRAVO_PLATFORM_IOS;
     config.user = this;
     config.on_log = [](void* user, miravo_log_level level, const char* message) {
@@ -72,12 +70,31 @@ struct Host {
   }
 };
 
+/// The module of a host, with a data folder that holds the build settings and the scene that
+/// the echo driver loads.
 class CInterfaceTest : public testing::Test {
  protected:
+  explicit CInterfaceTest(bool isExporting = false) {
+    std::string pattern = std::filesystem::temp_directory_path() / "miravo-c-host-XXXXXX";
+    _folder = mkdtemp(pattern.data());
+    std::filesystem::create_directories(_folder / "Scenes");
+    Write("Settings.json", Format(R"({{"ProjectSymbols": {{"EXPORT_NATIVE": {0}}}}})",
+                                  isExporting ? "true" : "false"));
+    Write("Scenes/Echo.scene", R"({"children": [{"name": "echo"}]})");
+    _dataPath = _folder.string();
+    _persistentPath = (_folder / "files").string();
+    _config.data_path = _dataPath.c_str();
+    _config.persistent_data_path = _persistentPath.c_str();
+  }
   ~CInterfaceTest() override {
     EXPECT_EQ(miravo_destroy(_module), MIRAVO_OK);
     EXPECT_EQ(Object::Count(), 0) << "objects outlived the module";
     EXPECT_THAT(_host.log, testing::IsEmpty());
+    std::filesystem::remove_all(_folder);
+  }
+
+  void Write(const std::string& name, const std::string& text) const {
+    std::ofstream(_folder / name) << text;
   }
 
   std::vector<std::string> TakeLog() { return std::exchange(_host.log, {}); }
@@ -88,6 +105,9 @@ class CInterfaceTest : public testing::Test {
   Host _host;
   miravo_config _config = _host.Config();
   miravo_module* _module = nullptr;
+  std::filesystem::path _folder;
+  std::string _dataPath;
+  std::string _persistentPath;
 };
 
 TEST_F(CInterfaceTest, TheModuleIsMadeOnceAtATimeAndAgainAfterwards) {
@@ -100,7 +120,7 @@ TEST_F(CInterfaceTest, TheModuleIsMadeOnceAtATimeAndAgainAfterwards) {
   Create();
   const Phone& phone = AppWide<Phone>();
   EXPECT_EQ(phone.platform, PhonePlatform::iOS);
-  EXPECT_EQ(phone.persistentDataPath, "files");
+  EXPECT_EQ(phone.persistentDataPath, _persistentPath);
   EXPECT_TRUE(phone.System().IsInternetReachable());
   EXPECT_THAT([&] { phone.System().OpenUrl("https://example.com"); },
               testing::ThrowsMessage<NotSupportedError>(HasSubstr("open_url")));
@@ -113,6 +133,13 @@ TEST_F(CInterfaceTest, TheModuleIsMadeOnceAtATimeAndAgainAfterwards) {
   EXPECT_EQ(miravo_run_frame(nullptr, 0), MIRAVO_INVALID_ARGUMENT);
   EXPECT_THAT(TakeLog(),
               ElementsAre(HasSubstr("Another application"), HasSubstr("given no module")));
+}
+
+TEST_F(CInterfaceTest, TheModuleNeedsItsBuildSettings) {
+  std::filesystem::remove(_folder / "Settings.json");
+  EXPECT_EQ(miravo_create(&_config, &_module), MIRAVO_FAILED);
+  EXPECT_EQ(_module, nullptr);
+  EXPECT_THAT(TakeLog(), Contains(HasSubstr("Failed to load settings")));
 }
 
 TEST_F(CInterfaceTest, AnAnswerReachesTheModuleInALaterFrame) {
@@ -220,25 +247,12 @@ TEST_F(CInterfaceTest, TheLatestCameraFrameWaitsForItsReader) {
   EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("cannot overlap"), HasSubstr("needs its pixels")));
 }
 
-/// A host that exchanges messages with the module, whose data folder holds the build settings
-/// and the scene that the echo driver loads.
+/// A host that exchanges messages with the module, through the echo driver.
 class CHostMessagesTest : public CInterfaceTest {
  protected:
-  explicit CHostMessagesTest(bool isExporting = true) {
-    std::string pattern = std::filesystem::temp_directory_path() / "miravo-c-host-XXXXXX";
-    _folder = mkdtemp(pattern.data());
-    std::filesystem::create_directories(_folder / "Scenes");
-    if (isExporting) Write("Settings.json", R"({"ProjectSymbols": {"EXPORT_NATIVE": true}})");
-    Write("Scenes/Echo.scene", R"({"children": [{"name": "echo"}]})");
-    _dataPath = _folder.string();
-    _config.data_path = _config.persistent_data_path = _dataPath.c_str();
+  explicit CHostMessagesTest(bool isExporting = true) : CInterfaceTest(isExporting) {
     Create();
     AppWide<EchoDriver>();
-  }
-  ~CHostMessagesTest() override { std::filesystem::remove_all(_folder); }
-
-  void Write(const std::string& name, const std::string& text) const {
-    std::ofstream(_folder / name) << text;
   }
 
   miravo_result Send(const MessageJson& message) {
@@ -280,9 +294,6 @@ class CHostMessagesTest : public CInterfaceTest {
     ADD_FAILURE() << "the module sent no " << action;
     return {};
   }
-
-  std::filesystem::path _folder;
-  std::string _dataPath;
 };
 
 TEST_F(CHostMessagesTest, MessagesGoBothWaysWholeAndInFragmentsFromAnyThread) {
