@@ -72,6 +72,13 @@ MIRAVO_API miravo_result miravo_run_frame(miravo_module* module, double elapsed_
                     [&](EmbeddedModule& embedded) { embedded.RunFrame(Seconds(elapsed_seconds)); });
 }
 
+MIRAVO_API miravo_result miravo_send_message(miravo_module* module, const char* message) {
+  return WithModule(module, [&](EmbeddedModule& embedded) {
+    if (!message) throw ArgumentNullError("A message to the module needs its text.");
+    embedded.SendMessage(message);
+  });
+}
+
 MIRAVO_API miravo_result miravo_touch(miravo_module* module, int finger, miravo_touch_phase phase,
                                       float x, float y) {
   return WithModule(module, [&](EmbeddedModule& embedded) {

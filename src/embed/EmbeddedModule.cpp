@@ -1,5 +1,8 @@
 #include "embed/EmbeddedModule.h"
 
+#include "hostbridge/HostBridgeComponents.h"
+#include "hostbridge/messaging/NativeMessageBroker.h"
+#include "hostbridge/messaging/NativeMessageReceiver.h"
 #include "platform/core/loop/FrameLoop.h"
 #include "platform/media/MediaComponents.h"
 #include "platform/motion/MotionComponents.h"
@@ -32,8 +35,9 @@ std::optional<PhonePlatform> ToPlatform(miravo_platform platform) {
       return PhonePlatform::Android;
     case MIRAVO_PLATFORM_IOS:
       return PhonePlatform::iOS;
+    default:
+      throw ArgumentError("The configuration names an unknown platform.");
   }
-  throw ArgumentError("The configuration names an unknown platform.");
 }
 
 }  // namespace
@@ -53,6 +57,7 @@ EmbeddedModule::EmbeddedModule(const miravo_config& config, const JavaFactory& m
     RegisterWidgetComponents();
     RegisterMotionComponents();
     RegisterMediaComponents();
+    RegisterHostBridgeComponents();
 
     Phone& phone = AppWide<Phone>();
     phone.platform = platform;
@@ -63,6 +68,12 @@ EmbeddedModule::EmbeddedModule(const miravo_config& config, const JavaFactory& m
     _hooks->FillIn(phone);
     if (makeJava) phone.java = makeJava();
     _camera = &AppWide<CameraFrames>();
+
+    // The host may send from the start, and hears of every scene load. The broker chooses its
+    // sender here, from the phone just described and the build settings.
+    _inbox = NativeMessageReceiver::Inbox();
+    NativeMessageReceiver::instance();
+    NativeMessageBroker::Instance();
   } catch (...) {
     _hooks.reset();
     _application.reset();
@@ -71,6 +82,7 @@ EmbeddedModule::EmbeddedModule(const miravo_config& config, const JavaFactory& m
 }
 
 EmbeddedModule::~EmbeddedModule() {
+  _inbox.reset();
   _hooks.reset();
   _application.reset();
 }
@@ -86,6 +98,17 @@ void EmbeddedModule::RunFrame(Seconds elapsed) {
   if (loop.IsInFrame()) throw InvalidOperationError("A frame cannot run inside another.");
   if (elapsed < Seconds(0)) throw ArgumentOutOfRangeError("A frame's time cannot be negative.");
   if (!loop.IsPaused()) loop.RunFrame(elapsed);
+}
+
+void EmbeddedModule::SendMessage(std::string_view message) {
+  try {
+    _inbox->Post(message);
+  } catch (const ArgumentError&) {
+    throw;
+  } catch (const Error& error) {
+    // Whatever is wrong with it, the fault is in what the host handed in.
+    throw ArgumentError(error.what());
+  }
 }
 
 void EmbeddedModule::Touch(int finger, TouchPhase phase, Vec2 topDown) {

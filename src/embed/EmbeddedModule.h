@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "embed/HostHooks.h"
+#include "hostbridge/messaging/NativeMessageInbox.h"
 #include "miravo.h"
 #include "platform/core/loop/Application.h"
 #include "platform/device/CameraFrames.h"
@@ -35,6 +38,10 @@ class EmbeddedModule {
   void SetPaused(bool isPaused);
   void SetScreen(int width, int height, float dpi);
 
+  /// Hands in one envelope of the host, to be delivered on a later frame. Any thread. Throws
+  /// `ArgumentError` for text that is no envelope, or a fragment that does not fit its group.
+  void SendMessage(std::string_view message);
+
   /// Any thread.
   CameraFrames& Camera() { return *_camera; }
 
@@ -57,6 +64,8 @@ class EmbeddedModule {
   std::optional<Application> _application;
   std::optional<HostHooks> _hooks;
   CameraFrames* _camera = nullptr;
+  /// Taken on the main thread, so that other threads never look the receiver up.
+  std::shared_ptr<NativeMessageInbox> _inbox;
 };
 
 }  // namespace miravo

@@ -70,6 +70,13 @@ void RunFrame(JNIEnv* env, jclass, jlong module, jdouble elapsedSeconds) {
   Guarded(env, [&] { ModuleOf(module).RunFrame(Seconds(elapsedSeconds)); });
 }
 
+void SendMessage(JNIEnv* env, jclass, jlong module, jstring message) {
+  Guarded(env, [&] {
+    if (!message) throw ArgumentNullError("A message to the module needs its text.");
+    ModuleOf(module).SendMessage(ReadJavaString(*env, message));
+  });
+}
+
 void Touch(JNIEnv* env, jclass, jlong module, jint finger, jint phase, jfloat x, jfloat y) {
   Guarded(env, [&] {
     if (phase < MIRAVO_TOUCH_BEGAN || phase > MIRAVO_TOUCH_CANCELED) {
@@ -117,6 +124,7 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
              &Create),
       Native("destroy", "(J)V", &Destroy),
       Native("runFrame", "(JD)V", &RunFrame),
+      Native("sendMessage", "(JLjava/lang/String;)V", &SendMessage),
       Native("touch", "(JIIFF)V", &Touch),
       Native("pause", "(J)V", &Pause),
       Native("resume", "(J)V", &Resume),
