@@ -82,7 +82,7 @@ Task<> PersistentDataPathDataStorage::Write(const std::string& key, std::string 
     CreateDirectoryInPersistentDataPathIfNotExist(key);
     auto file = FullPath(key);
     file += suffix;
-    return AppWide<FileWrites>().Write(std::move(file), std::move(bytes));
+    return AppWide<FileWrites>().Write(std::move(file), std::move(bytes), true);
   });
 }
 

@@ -111,6 +111,30 @@ TEST_F(StorageTest, AFolderIsNoFileButIsDeletedWithAllInIt) {
   EXPECT_THAT(TakeErrors(), ElementsAre("Delete file or directory failed, key : world"));
 }
 
+TEST_F(StorageTest, AFolderDeletedAroundWritesBelowItKeepsTheOrderTheyWereAskedIn) {
+  for (int round = 0; round < 20; ++round) {
+    std::vector<Task<>> saves;
+    for (const auto* key : {"box/a", "box/inner/b", "box/inner/c"}) {
+      saves.push_back(_storage->SaveString(key, "old"));
+    }
+    const Task<bool> deleted = _storage->Delete("box");
+    EXPECT_FALSE(_storage->Exist("box/a"));
+    EXPECT_EQ(Await(_storage->LoadString("box/inner/b")), std::nullopt);
+    EXPECT_TRUE(Await(deleted));
+    for (const Task<>& save : saves) EXPECT_NO_THROW(Await(save));
+    EXPECT_FALSE(std::filesystem::exists(Root() / "box")) << round;
+
+    WriteFile("files/box/inner/d", "old");
+    const Task<bool> emptied = _storage->Delete("box/");
+    const Task<> saved = _storage->SaveString("box/inner/d", "new");
+    EXPECT_EQ(Await(_storage->LoadString("box/inner/d")), "new");
+    EXPECT_NO_THROW(Await(saved));
+    EXPECT_TRUE(Await(emptied));
+    EXPECT_EQ(Read("box/inner/d"), "new") << round;
+    EXPECT_TRUE(Await(_storage->Delete("box")));
+  }
+}
+
 TEST_F(StorageTest, NothingOutsideTheRootIsReadWrittenOrDeleted) {
   const auto outside = WriteFile("secret.txt", "keep");
   for (const std::string key : {"../secret.txt", "a/../../secret.txt", "..", ""}) {
