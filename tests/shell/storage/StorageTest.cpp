@@ -53,7 +53,7 @@ TEST_F(StorageTest, EachKindIsWrittenBelowTheRootAndReadBack) {
 TEST_F(StorageTest, AnIntegerMayHaveBlanksAroundItAndNothingElse) {
   WriteFile("files/spaced", " 42 \n");
   EXPECT_EQ(Await(_storage->LoadInt("spaced")), 42);
-  for (const auto* text : {"4.2", "42x", "", "99999999999", "--1"}) {
+  for (const auto* text : {"4.2", "42x", "", "99999999999", "--1", "+-1"}) {
     WriteFile("files/bad", text);
     EXPECT_THROW(Await(_storage->LoadInt("bad")), FormatError) << text;
   }
@@ -168,6 +168,8 @@ TEST_F(StorageTest, FoldersCopyTheirJsonFilesOnly) {
   FileUtil::DeleteDirectory((Folder() / "target").string());
   FileUtil::DeleteDirectory((Folder() / "target").string());
   EXPECT_FALSE(std::filesystem::exists(Folder() / "target"));
+  FileUtil::DeleteDirectory((Folder() / "source/b.txt").string());
+  EXPECT_TRUE(std::filesystem::exists(Folder() / "source/b.txt"));
 }
 
 }  // namespace
