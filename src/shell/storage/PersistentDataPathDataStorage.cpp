@@ -80,7 +80,7 @@ Task<std::optional<std::string>> PersistentDataPathDataStorage::Read(std::string
 Task<> PersistentDataPathDataStorage::Write(const std::string& key, std::string bytes,
                                             std::string_view suffix) {
   return StartTask([&] {
-    CreateDirectoryInPersistentDataPathIfNotExist(key);
+    // The folders are made as the write lands, after any removal of them that came first.
     auto file = FullPath(key);
     file += suffix;
     return AppWide<FileWrites>().Write(std::move(file), std::move(bytes), true);
