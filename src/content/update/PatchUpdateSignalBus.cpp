@@ -4,49 +4,56 @@
 
 namespace miravo {
 
+// The queue goes with the bus, and with it every delivery that has not begun, so the functions may
+// hold the bus by address.
+
+void PatchUpdateSignalBus::Deliver(const Signal& signal) {
+  _taskQueue->EnqueueAndRun([&signal] { return AsyncActionDispatcher::InvokeAsync(signal); });
+}
+
+void PatchUpdateSignalBus::Deliver(const CountSignal& signal, int64_t value) {
+  _taskQueue->EnqueueAndRun(
+      [&signal, value] { return AsyncActionDispatcher::InvokeAsync(signal, value); });
+}
+
 void PatchUpdateSignalBus::FireOnPatchUpdateStartSignal() {
-  Fire(OnPatchUpdateStartSignal, "[SIGNAL] Patch Update Start");
+  Log::Info("[SIGNAL] Patch Update Start");
+  Deliver(OnPatchUpdateStartSignal);
 }
 
 void PatchUpdateSignalBus::FireOnFetchInitJsonSignal() {
-  Fire(OnFetchInitJsonSignal, "[SIGNAL] Fetch Init Json");
+  Log::Info("[SIGNAL] Fetch Init Json");
+  Deliver(OnFetchInitJsonSignal);
 }
 
 void PatchUpdateSignalBus::FireOnEndAssetBundlePreDownloadSignal() {
-  Fire(OnEndAssetBundlePreDownloadSignal, "[SIGNAL] End AssetBundle Pre Download");
+  Log::Info("[SIGNAL] End AssetBundle Pre Download");
+  Deliver(OnEndAssetBundlePreDownloadSignal);
 }
 
 void PatchUpdateSignalBus::FireOnStartUpdateCommandExecution(int64_t total) {
-  Fire(OnStartUpdateCommandExecution, total);
+  Deliver(OnStartUpdateCommandExecution, total);
 }
 
 void PatchUpdateSignalBus::FireOnProgressUpdate(int64_t downloaded) {
-  Fire(OnProgressUpdate, downloaded);
+  Deliver(OnProgressUpdate, downloaded);
 }
 
 void PatchUpdateSignalBus::FireOnFinishPatchUpdateSignal() {
-  Fire(OnFinishPatchUpdateSignal, "[SIGNAL] Finish Patch Update");
+  Log::Info("[SIGNAL] Finish Patch Update");
+  Deliver(OnFinishPatchUpdateSignal);
 }
 
 void PatchUpdateSignalBus::FireOnNetworkUnreachableSignal() {
-  Fire(OnNetworkUnreachableSignal, "[SIGNAL] Network Unreachable");
+  Log::Info("[SIGNAL] Network Unreachable");
+  Deliver(OnNetworkUnreachableSignal);
 }
 
 void PatchUpdateSignalBus::FireOnShowErrorSignal() {
-  Fire(OnShowNetworkErrorSignal, "[SIGNAL] Show Error");
+  Log::Info("[SIGNAL] Show Error");
+  Deliver(OnShowNetworkErrorSignal);
 }
 
-void PatchUpdateSignalBus::FireOnConfigReadySignal() { Fire(OnConfigReadySignal, {}); }
-
-void PatchUpdateSignalBus::Fire(const AsyncEvent<>& signal, std::string_view logLine) {
-  if (!logLine.empty()) Log::Info(logLine);
-  // The handlers are read when the delivery's turn comes, not now.
-  _taskQueue.EnqueueAndRun([&signal] { return AsyncActionDispatcher::InvokeAsync(signal); });
-}
-
-void PatchUpdateSignalBus::Fire(const AsyncEvent<int64_t>& signal, int64_t value) {
-  _taskQueue.EnqueueAndRun(
-      [&signal, value] { return AsyncActionDispatcher::InvokeAsync(signal, value); });
-}
+void PatchUpdateSignalBus::FireOnConfigReadySignal() { Deliver(OnConfigReadySignal); }
 
 }  // namespace miravo

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "foundation/async/AsyncTaskQueue.h"
 #include "platform/core/tasks/Event.h"
@@ -9,27 +8,32 @@
 
 namespace miravo {
 
-/// Carries the patch update's progress from the parts that do the work to the parts that show it
-/// or wait for it. Raising never waits: deliveries are queued and run one at a time, in the order
-/// they were raised, and all handlers of one signal run together. A handler sees the signals
-/// delivered while it is subscribed, not those raised while it was. Main thread only.
+/// Carries the patch update's progress from the parts that do the work to the views and loaders
+/// that follow it. A singleton of the storybook scene.
 ///
-/// A handler's error is logged and the next signal is delivered all the same; the part that raised
-/// the signal never hears of it.
+/// Raising never waits. Deliveries queue up and run one at a time in the order raised: the handlers
+/// of one signal all start together, and the next signal goes out only once every one of them has
+/// ended. Each delivery calls the handlers there are when its turn comes, so a handler added after
+/// the raise still hears it. A handler's error is logged and the later signals still go out; the
+/// raiser never sees it. Main thread only.
 class PatchUpdateSignalBus : public Service<> {
  public:
-  AsyncEvent<> OnPatchUpdateStartSignal;
-  AsyncEvent<> OnFetchInitJsonSignal;
-  AsyncEvent<> OnEndAssetBundlePreDownloadSignal;
+  using Signal = AsyncEvent<>;
+  /// Given a count of bytes or of steps.
+  using CountSignal = AsyncEvent<int64_t>;
+
+  Signal OnPatchUpdateStartSignal;
+  Signal OnFetchInitJsonSignal;
+  Signal OnEndAssetBundlePreDownloadSignal;
   /// The total workload of the update's commands.
-  AsyncEvent<int64_t> OnStartUpdateCommandExecution;
-  /// The bytes downloaded so far.
-  AsyncEvent<int64_t> OnProgressUpdate;
-  AsyncEvent<> OnFinishPatchUpdateSignal;
-  AsyncEvent<> OnNetworkUnreachableSignal;
-  AsyncEvent<> OnShowNetworkErrorSignal;
-  /// The configuration files are in place.
-  AsyncEvent<> OnConfigReadySignal;
+  CountSignal OnStartUpdateCommandExecution;
+  /// The bytes of bundles downloaded so far in this update.
+  CountSignal OnProgressUpdate;
+  Signal OnFinishPatchUpdateSignal;
+  Signal OnNetworkUnreachableSignal;
+  Signal OnShowNetworkErrorSignal;
+  /// The configuration files are stored and verified; loaders may serve models.
+  Signal OnConfigReadySignal;
 
   void FireOnPatchUpdateStartSignal();
   void FireOnFetchInitJsonSignal();
@@ -43,11 +47,10 @@ class PatchUpdateSignalBus : public Service<> {
   void FireOnConfigReadySignal();
 
  private:
-  /// Queues the delivery; an empty `logLine` writes nothing.
-  void Fire(const AsyncEvent<>& signal, std::string_view logLine);
-  void Fire(const AsyncEvent<int64_t>& signal, int64_t value);
+  void Deliver(const Signal& signal);
+  void Deliver(const CountSignal& signal, int64_t value);
 
-  AsyncTaskQueue _taskQueue;
+  const Ref<AsyncTaskQueue> _taskQueue = Make<AsyncTaskQueue>();
 };
 
 }  // namespace miravo
