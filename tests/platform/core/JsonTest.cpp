@@ -41,6 +41,14 @@ TEST(JsonTest, ARepeatedKeyKeepsItsPlaceAndTakesTheLaterValue) {
             R"({"b":{"c":[2,3]},"a":[],"d":4})");
 }
 
+TEST(JsonTest, AMapKeySpeltTwiceTakesTheLaterRecordWhole) {
+  const auto park =
+      FromJson<Park>(R"({"Nearest": {"Left": {"Name": "wheel"}, "left": {"Seats": 9}}})");
+  ASSERT_EQ(park.Nearest.size(), 1u);
+  EXPECT_EQ(park.Nearest.at(Side::Left)->Name, "unnamed");
+  EXPECT_EQ(park.Nearest.at(Side::Left)->Seats, 9);
+}
+
 TEST(JsonTest, TheLenientReaderMatchesAnyCaseAndConverts) {
   const auto park = FromJson<Park>(R"({
     "motto": 200, "ISOPEN": "True", "price": "1.5", "gate": "left", "unknown": [], // a comment
