@@ -26,6 +26,11 @@ struct Park {
   MIRAVO_FIELDS(Motto, IsOpen, Price, Gate, Center, Rides, Queues, Nearest, Extra)
 };
 
+struct Signs {
+  OrderedMap<Side, Ride> Ways;
+  MIRAVO_FIELDS(Ways)
+};
+
 const JsonOptions kExact{.manner = JsonManner::ExactFields};
 
 TEST(JsonTest, WritesEveryFieldInOrderAndKeepsTheOrderOfMaps) {
@@ -42,11 +47,11 @@ TEST(JsonTest, ARepeatedKeyKeepsItsPlaceAndTakesTheLaterValue) {
 }
 
 TEST(JsonTest, AMapKeySpeltTwiceTakesTheLaterRecordWhole) {
-  const auto park =
-      FromJson<Park>(R"({"Nearest": {"Left": {"Name": "wheel"}, "left": {"Seats": 9}}})");
-  ASSERT_EQ(park.Nearest.size(), 1u);
-  EXPECT_EQ(park.Nearest.at(Side::Left)->Name, "unnamed");
-  EXPECT_EQ(park.Nearest.at(Side::Left)->Seats, 9);
+  const auto signs =
+      FromJson<Signs>(R"({"Ways": {"Left": {"Name": "wheel"}, "left": {"Seats": 9}}})");
+  ASSERT_EQ(signs.Ways.size(), 1u);
+  EXPECT_EQ(signs.Ways.at(Side::Left).Name, "unnamed");
+  EXPECT_EQ(signs.Ways.at(Side::Left).Seats, 9);
 }
 
 TEST(JsonTest, TheLenientReaderMatchesAnyCaseAndConverts) {
