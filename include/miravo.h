@@ -6,8 +6,10 @@
  * its configuration, always on the main thread and always from inside one of the calls below.
  *
  * Threads: every function is for the host's main thread, the one that created the module, except
- * `miravo_put_camera_frame`, which any thread may call. No call may
- * overlap `miravo_destroy`.
+ * `miravo_send_message` and `miravo_put_camera_frame`, which any thread may call; on another
+ * thread the others give `MIRAVO_INVALID_STATE` and do nothing. No call may overlap
+ * `miravo_destroy`. A callback or hook may call the module again, but not run a frame or destroy
+ * it: those give `MIRAVO_INVALID_STATE` there.
  *
  * Texts are UTF-8 and end with a zero byte. A text or picture that the module hands to a callback
  * or hook is good only until that returns.
@@ -20,6 +22,21 @@
  *
  * Lifetime: there is at most one module at a time. After `miravo_destroy` the host may create
  * another, which starts afresh.
+ *
+ * Messages: the module and its host speak in envelopes, one JSON object each, with the keys
+ * "action", "value", "messageId", "index" and "total" in this order. The host hands them in with
+ * `miravo_send_message`; the module sends its own to `on_message`, and tells `on_scene_loaded` of
+ * every scene it loads. A long value may come in fragments: envelopes of one "messageId", each
+ * with its "index" from 0 and the group's "total", in any order; a whole message has a "total"
+ * of 0. The module joins a group's values in index order once all have come, and delivers what
+ * is complete on its main thread, in a later frame, in the order it was completed.
+ *
+ * Which host the module talks to is a build setting, read once by `miravo_create` from the file
+ * "Settings.json" in `data_path`, which the module's resources ship and without which it is not
+ * created. `{"ProjectSymbols": {"EXPORT_NATIVE": true}}` makes it talk to this host. With the
+ * switch off it talks to its own emulation of a host, which answers its requests with canned
+ * data; `on_message` and `on_scene_loaded` then hear nothing, and what the host sends still
+ * arrives.
  */
 #ifndef MIRAVO_H
 #define MIRAVO_H
@@ -45,7 +62,8 @@ enum {
   MIRAVO_OK = 0,
   /** A null, malformed or unknown argument. */
   MIRAVO_INVALID_ARGUMENT = 1,
-  /** Not now: a module already exists, or the call came from inside one of its callbacks. */
+  /** Not now: a module already exists, or the call came from another thread than the main one,
+   * or from inside one of the module's callbacks. */
   MIRAVO_INVALID_STATE = 2,
   /** The module failed; the log says why. */
   MIRAVO_FAILED = 3,
@@ -188,7 +206,8 @@ typedef struct miravo_device_hooks {
 typedef struct miravo_config {
   /** The app's private, writable folder that survives restarts. Required. */
   const char* persistent_data_path;
-  /** The app's own read-only folder. Required. */
+  /** The app's own read-only folder, which holds the module's resources and its build settings.
+   * Required. */
   const char* data_path;
   miravo_platform platform;
   /** Non-zero for a run inside the authoring tools, with no real phone behind it. */
@@ -196,9 +215,9 @@ typedef struct miravo_config {
 
   /** Handed to every callback and hook. */
   void* user;
-  /** One envelope of JSON for the host. */
+  /** One envelope of JSON for the host, whole: the module does not split what it sends. */
   void (*on_message)(void* user, const char* message);
-  /** A scene has finished loading. */
+  /** A scene has finished loading; `build_index` is -1 for a scene that is not listed. */
   void (*on_scene_loaded)(void* user, const char* name, int build_index, int is_loaded,
                           int is_valid);
   /** One entry of the log, on the thread that wrote it. Null writes the log to standard error. */
@@ -232,6 +251,12 @@ MIRAVO_API miravo_result miravo_destroy(miravo_module* module);
 
 /** Lets the time since the last frame pass, and runs one frame. A paused module runs none. */
 MIRAVO_API miravo_result miravo_run_frame(miravo_module* module, double elapsed_seconds);
+
+/** Hands the module one envelope of JSON, such as
+ * {"action":"SetAppLanguage","value":"zh-HK","messageId":"1","index":0,"total":0}, or one
+ * fragment of a longer one. The text is copied. Text that is no envelope, or a fragment whose
+ * index lies outside its group, gives `MIRAVO_INVALID_ARGUMENT` and changes nothing. Any thread. */
+MIRAVO_API miravo_result miravo_send_message(miravo_module* module, const char* message);
 
 /** A finger, in the screen's pixels from the top left corner with y down, as phones report them.
  * `finger` tells the fingers apart while they are down. */

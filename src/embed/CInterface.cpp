@@ -12,6 +12,7 @@ namespace {
 /// Runs `action` and says how it went; nothing that it throws leaves.
 template <class Action>
 miravo_result Guarded(Action&& action) noexcept {
+  const HostCall call;
   try {
     std::forward<Action>(action)();
     return MIRAVO_OK;
@@ -62,7 +63,7 @@ MIRAVO_API miravo_result miravo_create(const miravo_config* config, miravo_modul
 MIRAVO_API miravo_result miravo_destroy(miravo_module* module) {
   if (!module) return MIRAVO_OK;
   return Guarded([&] {
-    EmbeddedModule::CheckCanEnd();
+    module->module.CheckCanEnd();
     delete module;
   });
 }
@@ -70,6 +71,13 @@ MIRAVO_API miravo_result miravo_destroy(miravo_module* module) {
 MIRAVO_API miravo_result miravo_run_frame(miravo_module* module, double elapsed_seconds) {
   return WithModule(module,
                     [&](EmbeddedModule& embedded) { embedded.RunFrame(Seconds(elapsed_seconds)); });
+}
+
+MIRAVO_API miravo_result miravo_send_message(miravo_module* module, const char* message) {
+  return WithModule(module, [&](EmbeddedModule& embedded) {
+    if (!message) throw ArgumentNullError("A message to the module needs its text.");
+    embedded.SendMessage(message);
+  });
 }
 
 MIRAVO_API miravo_result miravo_touch(miravo_module* module, int finger, miravo_touch_phase phase,

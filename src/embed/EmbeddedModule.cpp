@@ -1,5 +1,8 @@
 #include "embed/EmbeddedModule.h"
 
+#include "hostbridge/HostBridgeComponents.h"
+#include "hostbridge/messaging/NativeMessageBroker.h"
+#include "hostbridge/messaging/NativeMessageReceiver.h"
 #include "platform/core/loop/FrameLoop.h"
 #include "platform/media/MediaComponents.h"
 #include "platform/motion/MotionComponents.h"
@@ -32,8 +35,9 @@ std::optional<PhonePlatform> ToPlatform(miravo_platform platform) {
       return PhonePlatform::Android;
     case MIRAVO_PLATFORM_IOS:
       return PhonePlatform::iOS;
+    default:
+      throw ArgumentError("The configuration names an unknown platform.");
   }
-  throw ArgumentError("The configuration names an unknown platform.");
 }
 
 }  // namespace
@@ -53,6 +57,7 @@ EmbeddedModule::EmbeddedModule(const miravo_config& config, const JavaFactory& m
     RegisterWidgetComponents();
     RegisterMotionComponents();
     RegisterMediaComponents();
+    RegisterHostBridgeComponents();
 
     Phone& phone = AppWide<Phone>();
     phone.platform = platform;
@@ -63,6 +68,12 @@ EmbeddedModule::EmbeddedModule(const miravo_config& config, const JavaFactory& m
     _hooks->FillIn(phone);
     if (makeJava) phone.java = makeJava();
     _camera = &AppWide<CameraFrames>();
+
+    // The host may send from the start, and hears of every scene load. The broker chooses its
+    // sender here, from the phone just described and the build settings.
+    _inbox = NativeMessageReceiver::Inbox();
+    NativeMessageReceiver::instance();
+    NativeMessageBroker::Instance();
   } catch (...) {
     _hooks.reset();
     _application.reset();
@@ -71,32 +82,61 @@ EmbeddedModule::EmbeddedModule(const miravo_config& config, const JavaFactory& m
 }
 
 EmbeddedModule::~EmbeddedModule() {
+  _inbox.reset();
   _hooks.reset();
   _application.reset();
 }
 
-void EmbeddedModule::CheckCanEnd() {
-  if (AppWide<FrameLoop>().IsInFrame()) {
-    throw InvalidOperationError("The module cannot be destroyed inside one of its frames.");
+void EmbeddedModule::CheckMainThread() const {
+  if (std::this_thread::get_id() != _mainThread) {
+    throw InvalidOperationError("The module takes this call only on the thread that made it.");
+  }
+}
+
+void EmbeddedModule::CheckCanEnd() const {
+  CheckMainThread();
+  if (AppWide<FrameLoop>().IsInFrame() || HostCall::IsNested()) {
+    throw InvalidOperationError(
+        "The module cannot be destroyed inside one of its frames or callbacks.");
   }
 }
 
 void EmbeddedModule::RunFrame(Seconds elapsed) {
+  CheckMainThread();
   auto& loop = AppWide<FrameLoop>();
   if (loop.IsInFrame()) throw InvalidOperationError("A frame cannot run inside another.");
+  if (HostCall::IsNested()) {
+    throw InvalidOperationError("A frame cannot run inside one of the module's callbacks.");
+  }
   if (elapsed < Seconds(0)) throw ArgumentOutOfRangeError("A frame's time cannot be negative.");
   if (!loop.IsPaused()) loop.RunFrame(elapsed);
 }
 
+void EmbeddedModule::SendMessage(std::string_view message) {
+  try {
+    _inbox->Post(message);
+  } catch (const ArgumentError&) {
+    throw;
+  } catch (const Error& error) {
+    // Whatever is wrong with it, the fault is in what the host handed in.
+    throw ArgumentError(error.what());
+  }
+}
+
 void EmbeddedModule::Touch(int finger, TouchPhase phase, Vec2 topDown) {
+  CheckMainThread();
   const Screen& screen = AppWide<Screen>();
   AppWide<Input>().Touch(finger, phase,
                          {topDown.x, static_cast<float>(screen.Height()) - topDown.y});
 }
 
-void EmbeddedModule::SetPaused(bool isPaused) { AppWide<FrameLoop>().SetPaused(isPaused); }
+void EmbeddedModule::SetPaused(bool isPaused) {
+  CheckMainThread();
+  AppWide<FrameLoop>().SetPaused(isPaused);
+}
 
 void EmbeddedModule::SetScreen(int width, int height, float dpi) {
+  CheckMainThread();
   if (width <= 0 || height <= 0) throw ArgumentOutOfRangeError("A screen has pixels.");
   Screen& screen = AppWide<Screen>();
   screen.SetSize(width, height);

@@ -17,6 +17,7 @@ Result Guarded(JNIEnv* env, Action&& action) noexcept {
   const auto raise = [&](const char* type, const char* message) {
     if (!env->ExceptionCheck()) env->ThrowNew(env->FindClass(type), message);
   };
+  const HostCall call;
   try {
     return std::forward<Action>(action)();
   } catch (const ArgumentError& error) {
@@ -60,14 +61,20 @@ jlong Create(JNIEnv* env, jclass host, jstring persistentDataPath, jstring dataP
 
 void Destroy(JNIEnv* env, jclass, jlong module) {
   Guarded(env, [&] {
-    ModuleOf(module);
-    EmbeddedModule::CheckCanEnd();
+    ModuleOf(module).CheckCanEnd();
     delete reinterpret_cast<miravo_module*>(module);  // NOLINT(performance-no-int-to-ptr)
   });
 }
 
 void RunFrame(JNIEnv* env, jclass, jlong module, jdouble elapsedSeconds) {
   Guarded(env, [&] { ModuleOf(module).RunFrame(Seconds(elapsedSeconds)); });
+}
+
+void SendMessage(JNIEnv* env, jclass, jlong module, jstring message) {
+  Guarded(env, [&] {
+    if (!message) throw ArgumentNullError("A message to the module needs its text.");
+    ModuleOf(module).SendMessage(ReadJavaString(*env, message));
+  });
 }
 
 void Touch(JNIEnv* env, jclass, jlong module, jint finger, jint phase, jfloat x, jfloat y) {
@@ -117,6 +124,7 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
              &Create),
       Native("destroy", "(J)V", &Destroy),
       Native("runFrame", "(JD)V", &RunFrame),
+      Native("sendMessage", "(JLjava/lang/String;)V", &SendMessage),
       Native("touch", "(JIIFF)V", &Touch),
       Native("pause", "(J)V", &Pause),
       Native("resume", "(J)V", &Resume),

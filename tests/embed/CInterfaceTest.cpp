@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
+#include "EchoDriver.h"
+#include "hostbridge/messaging/MessageJson.h"
 #include "miravo.h"
 #include "platform/core/loop/FrameLoop.h"
 #include "platform/device/CameraFrames.h"
@@ -14,12 +19,17 @@
 namespace miravo {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// A host of the C interface that notes what the module asks of it.
 struct Host {
   std::vector<std::string> log;
+  std::vector<std::string> info;
+  std::vector<std::string> messages;
+  std::vector<std::string> scenes;
   std::vector<std::string> calls;
   uint64_t lastRequest = 0;
   std::vector<uint8_t> png;
@@ -28,12 +38,16 @@ struct Host {
 
   miravo_config Config() {
     miravo_config config{};
-    config.persistent_data_path = "files";
-    config.data_path = "app";
     config.platform = MIRAVO_PLATFORM_IOS;
     config.user = this;
     config.on_log = [](void* user, miravo_log_level level, const char* message) {
-      if (level >= MIRAVO_LOG_ERROR) Of(user).log.emplace_back(message);
+      (level >= MIRAVO_LOG_ERROR ? Of(user).log : Of(user).info).emplace_back(message);
+    };
+    config.on_message = [](void* user, const char* message) {
+      Of(user).messages.emplace_back(message);
+    };
+    config.on_scene_loaded = [](void* user, const char* name, int index, int loaded, int valid) {
+      Of(user).scenes.push_back(Format("{0} {1} {2} {3}", name, index, loaded, valid));
     };
     config.device.is_internet_reachable = [](void*) { return 1; };
     config.device.ios_permission_status = [](void*, miravo_ios_permission permission) -> int32_t {
@@ -56,12 +70,31 @@ struct Host {
   }
 };
 
+/// The module of a host, with a data folder that holds the build settings and the scene that
+/// the echo driver loads.
 class CInterfaceTest : public testing::Test {
  protected:
+  explicit CInterfaceTest(bool isExporting = false) {
+    std::string pattern = std::filesystem::temp_directory_path() / "miravo-c-host-XXXXXX";
+    _folder = mkdtemp(pattern.data());
+    std::filesystem::create_directories(_folder / "Scenes");
+    Write("Settings.json", Format(R"({{"ProjectSymbols": {{"EXPORT_NATIVE": {0}}}}})",
+                                  isExporting ? "true" : "false"));
+    Write("Scenes/Echo.scene", R"({"children": [{"name": "echo"}]})");
+    _dataPath = _folder.string();
+    _persistentPath = (_folder / "files").string();
+    _config.data_path = _dataPath.c_str();
+    _config.persistent_data_path = _persistentPath.c_str();
+  }
   ~CInterfaceTest() override {
     EXPECT_EQ(miravo_destroy(_module), MIRAVO_OK);
     EXPECT_EQ(Object::Count(), 0) << "objects outlived the module";
     EXPECT_THAT(_host.log, testing::IsEmpty());
+    std::filesystem::remove_all(_folder);
+  }
+
+  void Write(const std::string& name, const std::string& text) const {
+    std::ofstream(_folder / name) << text;
   }
 
   std::vector<std::string> TakeLog() { return std::exchange(_host.log, {}); }
@@ -72,6 +105,9 @@ class CInterfaceTest : public testing::Test {
   Host _host;
   miravo_config _config = _host.Config();
   miravo_module* _module = nullptr;
+  std::filesystem::path _folder;
+  std::string _dataPath;
+  std::string _persistentPath;
 };
 
 TEST_F(CInterfaceTest, TheModuleIsMadeOnceAtATimeAndAgainAfterwards) {
@@ -84,7 +120,7 @@ TEST_F(CInterfaceTest, TheModuleIsMadeOnceAtATimeAndAgainAfterwards) {
   Create();
   const Phone& phone = AppWide<Phone>();
   EXPECT_EQ(phone.platform, PhonePlatform::iOS);
-  EXPECT_EQ(phone.persistentDataPath, "files");
+  EXPECT_EQ(phone.persistentDataPath, _persistentPath);
   EXPECT_TRUE(phone.System().IsInternetReachable());
   EXPECT_THAT([&] { phone.System().OpenUrl("https://example.com"); },
               testing::ThrowsMessage<NotSupportedError>(HasSubstr("open_url")));
@@ -97,6 +133,13 @@ TEST_F(CInterfaceTest, TheModuleIsMadeOnceAtATimeAndAgainAfterwards) {
   EXPECT_EQ(miravo_run_frame(nullptr, 0), MIRAVO_INVALID_ARGUMENT);
   EXPECT_THAT(TakeLog(),
               ElementsAre(HasSubstr("Another application"), HasSubstr("given no module")));
+}
+
+TEST_F(CInterfaceTest, TheModuleNeedsItsBuildSettings) {
+  std::filesystem::remove(_folder / "Settings.json");
+  EXPECT_EQ(miravo_create(&_config, &_module), MIRAVO_FAILED);
+  EXPECT_EQ(_module, nullptr);
+  EXPECT_THAT(TakeLog(), Contains(HasSubstr("Failed to load settings")));
 }
 
 TEST_F(CInterfaceTest, AnAnswerReachesTheModuleInALaterFrame) {
@@ -168,6 +211,32 @@ TEST_F(CInterfaceTest, TouchesPausesAndTheScreenReachTheFrames) {
                                      HasSubstr("Unknown touch phase")));
 }
 
+TEST_F(CInterfaceTest, TheMainThreadsCallsAreRefusedElsewhereAndFromCallbacksOutsideFrames) {
+  Create();
+  // A callback that runs inside a pause, outside any frame.
+  Object owner;
+  std::vector<miravo_result> insidePause;
+  AppWide<FrameLoop>().OnPause.Add(
+      &owner, [&](bool) { insidePause = {miravo_run_frame(_module, 0), miravo_destroy(_module)}; });
+  ASSERT_EQ(miravo_pause(_module), MIRAVO_OK);
+  EXPECT_THAT(insidePause, ElementsAre(MIRAVO_INVALID_STATE, MIRAVO_INVALID_STATE));
+
+  std::vector<miravo_result> elsewhere;
+  std::thread([&] {
+    elsewhere = {miravo_resume(_module),
+                 miravo_run_frame(_module, 0),
+                 miravo_touch(_module, 0, MIRAVO_TOUCH_BEGAN, 0, 0),
+                 miravo_set_screen(_module, 10, 10, 0),
+                 miravo_answer_ios_permission(_module, MIRAVO_IOS_CAMERA, 1),
+                 miravo_destroy(_module)};
+  }).join();
+  EXPECT_THAT(elsewhere, testing::Each(MIRAVO_INVALID_STATE));
+  EXPECT_TRUE(AppWide<FrameLoop>().IsPaused());
+  EXPECT_THAT(TakeLog(),
+              testing::AllOf(testing::SizeIs(8), Contains(HasSubstr("inside one of the module's")),
+                             Contains(HasSubstr("thread that made it"))));
+}
+
 TEST_F(CInterfaceTest, TheLatestCameraFrameWaitsForItsReader) {
   Create();
   const CameraFrames& camera = AppWide<CameraFrames>();
@@ -202,6 +271,117 @@ TEST_F(CInterfaceTest, TheLatestCameraFrameWaitsForItsReader) {
   EXPECT_EQ(miravo_put_camera_frame(_module, &frame), MIRAVO_INVALID_ARGUMENT);
   EXPECT_EQ(camera.Latest(), latest);
   EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("cannot overlap"), HasSubstr("needs its pixels")));
+}
+
+/// A host that exchanges messages with the module, through the echo driver.
+class CHostMessagesTest : public CInterfaceTest {
+ protected:
+  explicit CHostMessagesTest(bool isExporting = true) : CInterfaceTest(isExporting) {
+    Create();
+    AppWide<EchoDriver>();
+  }
+
+  miravo_result Send(const MessageJson& message) {
+    return miravo_send_message(_module, message.ToJson().c_str());
+  }
+
+  /// In pieces of at most `size` bytes that end between characters: the last piece first, then
+  /// the others in order.
+  static std::vector<MessageJson> Fragments(const std::string& action, const std::string& value,
+                                            size_t size) {
+    std::vector<std::string> pieces;
+    for (size_t start = 0; start < value.size();) {
+      size_t end = std::min(start + size, value.size());
+      while (end < value.size() && (value[end] & 0xC0) == 0x80) --end;
+      pieces.push_back(value.substr(start, end - start));
+      start = end;
+    }
+    const auto total = static_cast<int32_t>(pieces.size());
+    std::vector<MessageJson> fragments{
+        {action, pieces.back(), "group-" + action, total - 1, total}};
+    for (int32_t index = 0; index + 1 < total; ++index) {
+      fragments.emplace_back(action, pieces[index], "group-" + action, index, total);
+    }
+    return fragments;
+  }
+
+  /// Runs frames until the module has sent a message of this action, and gives its value.
+  std::string Await(std::string_view action) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+      for (auto message = _host.messages.begin(); message != _host.messages.end(); ++message) {
+        MessageJson sent = MessageJson::Parse(*message);
+        if (sent.action != action) continue;
+        _host.messages.erase(message);
+        return sent.value;
+      }
+      RunFrame();
+    }
+    ADD_FAILURE() << "the module sent no " << action;
+    return {};
+  }
+};
+
+TEST_F(CHostMessagesTest, MessagesGoBothWaysWholeAndInFragmentsFromAnyThread) {
+  struct Exchange {
+    std::string world;
+    bool isWorldCut;
+    std::string reply;
+  };
+  std::string longWorld;
+  for (int count = 0; count < 150; ++count) longWorld += "維港夜景🌃與煙花🎆";
+  std::string longReply = "True 🎢 ";
+  for (int count = 0; count < 120; ++count) longReply += "海洋公園的過山車🐼";
+  const Exchange exchanges[] = {{"海洋公園 🐼", false, longReply}, {longWorld, true, "true"}};
+
+  for (const auto& [world, isWorldCut, reply] : exchanges) {
+    // Before the first frame, and between frames, from the main thread.
+    if (isWorldCut) {
+      for (const MessageJson& fragment : Fragments("SetArWorld", world, 800)) {
+        ASSERT_EQ(Send(fragment), MIRAVO_OK);
+      }
+    } else {
+      ASSERT_EQ(Send(MessageJson("SetArWorld", world)), MIRAVO_OK);
+    }
+    EXPECT_EQ(Await("IsLoggedIn"), "");
+
+    // From another thread, while the frames run.
+    std::thread host([&] {
+      for (const MessageJson& fragment : Fragments("SetIsLoggedIn", reply, 100)) {
+        EXPECT_EQ(Send(fragment), MIRAVO_OK);
+      }
+    });
+    const std::string echo = Await("AnalyticEvent");
+    host.join();
+    EXPECT_EQ(echo, Format("{0}|{1}", world, reply));
+    EXPECT_THAT(std::exchange(_host.scenes, {}), ElementsAre("Echo -1 1 1"));
+  }
+}
+
+TEST_F(CHostMessagesTest, WhatIsNoEnvelopeIsRefusedAndTheNextIsHandled) {
+  EXPECT_EQ(miravo_send_message(_module, nullptr), MIRAVO_INVALID_ARGUMENT);
+  EXPECT_EQ(miravo_send_message(_module, R"({"action":"SetArWorld","value":7})"),
+            MIRAVO_INVALID_ARGUMENT);
+  EXPECT_EQ(Send({"SetArWorld", "x", "group", 2, 2}), MIRAVO_INVALID_ARGUMENT);
+  EXPECT_EQ(Send(MessageJson("SetArWorld", "海")), MIRAVO_OK);
+  EXPECT_EQ(Await("IsLoggedIn"), "");
+  EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("needs its text"), HasSubstr("value"),
+                                     HasSubstr("outside 0 to 1")));
+}
+
+class EmulatedHostTest : public CHostMessagesTest {
+ protected:
+  EmulatedHostTest() : CHostMessagesTest(false) {}
+};
+
+TEST_F(EmulatedHostTest, WithoutTheExportSwitchTheEmulatorAnswersInsteadOfTheHost) {
+  ASSERT_EQ(Send(MessageJson("SetArWorld", "海洋公園")), MIRAVO_OK);
+  for (int frame = 0; frame < 5; ++frame) RunFrame();
+  EXPECT_THAT(_host.messages, IsEmpty());
+  EXPECT_THAT(_host.scenes, IsEmpty());
+  EXPECT_THAT(_host.info, Contains(HasSubstr("AnalyticEvent")));
+  EXPECT_THAT(_host.info, Contains(HasSubstr("Value: 海洋公園|True")));
+  EXPECT_THAT(_host.info, Contains("MockNativeApiAdaptor.OnSceneLoaded : Echo"));
 }
 
 }  // namespace

@@ -40,30 +40,20 @@ void WritePicture(const Texture& picture, const std::filesystem::path& path) {
   if (!file.flush()) throw IoError(Format("Cannot write {0}.", path.string()));
 }
 
-GalleryPermission ToGallery(PermissionState state) {
-  switch (state) {
-    case PermissionState::Granted:
-      return GalleryPermission::Granted;
-    case PermissionState::Blocked:
-      return GalleryPermission::Denied;
-    default:
-      return GalleryPermission::ShouldAsk;
-  }
-}
-
 std::string PermissionOf(MediaKind kind) { return kind == MediaKind::Image ? "photos" : "videos"; }
 
 }  // namespace
 
 GalleryPermission SimulatedGallery::CheckPermission(MediaKind kind) {
-  return ToGallery(_table[PermissionOf(kind)].state);
+  const std::string name = PermissionOf(kind);
+  if (_table[name].state == PermissionState::Granted) return GalleryPermission::Granted;
+  return _table.MayAsk(name) ? GalleryPermission::ShouldAsk : GalleryPermission::Denied;
 }
 
 void SimulatedGallery::RequestPermission(MediaKind kind,
                                          Callback<void(GalleryPermission)> answered) {
-  const std::string name = PermissionOf(kind);
-  if (CheckPermission(kind) == GalleryPermission::ShouldAsk) _table.AskVisitor(name);
-  const GalleryPermission answer = ToGallery(_table[name].state);
+  if (CheckPermission(kind) == GalleryPermission::ShouldAsk) _table.AskVisitor(PermissionOf(kind));
+  const GalleryPermission answer = CheckPermission(kind);
   AppWide<FrameLoop>().Post([answered = std::move(answered), answer] { answered(answer); });
 }
 

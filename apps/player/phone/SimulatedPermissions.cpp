@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/core/loop/FrameLoop.h"
+#include "platform/device/AndroidVersion.h"
 
 namespace miravo {
 namespace {
@@ -39,16 +40,30 @@ std::string PermissionNameOf(std::string_view androidPermission) {
   return std::string(androidPermission);
 }
 
+bool PermissionTable::MayAsk(const std::string& name) {
+  const PermissionState state = _entries[name].state;
+  return state == PermissionState::Unknown ||
+         (state == PermissionState::Denied && _phone.Settings().platform == PhonePlatform::Android);
+}
+
 VisitorAnswer PermissionTable::AskVisitor(const std::string& name) {
   Entry& entry = _entries[name];
+  // Reset in the system's settings, the permission starts counting again.
+  if (entry.state == PermissionState::Unknown) entry.refusals = 0;
   ++entry.dialogsShown;
   switch (entry.answer) {
     case VisitorAnswer::Allow:
       entry.state = PermissionState::Granted;
       break;
-    case VisitorAnswer::Deny:
-      entry.state = PermissionState::Denied;
+    case VisitorAnswer::Deny: {
+      const bool isIos = _phone.Settings().platform == PhonePlatform::iOS;
+      const int refusalsThatBlock = isIos ? 1 : _phone.Java().sdkLevel >= kAndroid11 ? 2 : 0;
+      ++entry.refusals;
+      entry.state = refusalsThatBlock > 0 && entry.refusals >= refusalsThatBlock
+                        ? PermissionState::Blocked
+                        : PermissionState::Denied;
       break;
+    }
     case VisitorAnswer::DenyAlways:
       entry.state = PermissionState::Blocked;
       break;
@@ -99,7 +114,7 @@ IosPermissionStatus SimulatedIosPermissions::GetStatus(IosPermission permission)
 
 void SimulatedIosPermissions::Request(IosPermission permission) {
   const std::string name = NameOf(permission);
-  if (_table[name].state == PermissionState::Unknown) _table.AskVisitor(name);
+  if (_table.MayAsk(name)) _table.AskVisitor(name);
   const bool isGranted = IsGranted(_table[name].state);
   AppWide<FrameLoop>().Post([this, permission, isGranted, self = Ref(this)] {
     _statusUpdated.Raise(permission, isGranted);

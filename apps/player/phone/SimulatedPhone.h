@@ -35,6 +35,8 @@ enum class PermissionState {
   Reduced,
 };
 
+class SimulatedPhone;
+
 /// The permissions of the simulated phone, by the names of `kPermissionNames`: "camera",
 /// "location", "microphone", "speech", "storage", "photos" and "videos" (the gallery's own write
 /// permission for each media kind). Any other Android name stands for itself.
@@ -45,14 +47,23 @@ class PermissionTable {
     /// The answer to every dialog until it is changed.
     VisitorAnswer answer = VisitorAnswer::Allow;
     int dialogsShown = 0;
+    /// Denials since the permission was last unknown; a dismissed dialog is none.
+    int refusals = 0;
   };
+
+  /// Asks by the rules of the phone's system.
+  explicit PermissionTable(SimulatedPhone& phone) : _phone(phone) {}
 
   Entry& operator[](const std::string& name) { return _entries[name]; }
 
-  /// Shows the dialog: the entry takes the visitor's answer, which is returned.
+  /// Whether a request would show a dialog: while unknown, and on Android also after a denial.
+  bool MayAsk(const std::string& name);
+  /// Shows the dialog: the entry takes the visitor's answer, which is returned. iOS asks only
+  /// once, and from Android 11 on the second denial stops the system asking as well.
   VisitorAnswer AskVisitor(const std::string& name);
 
  private:
+  SimulatedPhone& _phone;
   std::map<std::string, Entry> _entries;
 };
 
@@ -89,7 +100,7 @@ class SimulatedPhone {
   std::filesystem::path GalleryFolder() const { return _settings.dataFolder / "gallery"; }
   std::filesystem::path SharedFolder() const { return _settings.dataFolder / "shared"; }
 
-  PermissionTable permissions;
+  PermissionTable permissions{*this};
 
   SimulatedPhoneSystem& System() { return *_system; }
   SimulatedJava& Java() { return *_java; }

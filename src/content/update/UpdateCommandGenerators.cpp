@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/config/ConfigSchema.h"
 #include "content/update/ContentFiles.h"
 #include "platform/core/base/Enums.h"
 #include "platform/core/base/Format.h"
@@ -106,7 +107,7 @@ Task<UpdateCommandQueue> ConfigUpdateCommandGenerator::GenerateConfigUpdateComma
     CheckContentPath(entry.Url, "the configuration file");
     items.push_back({catalogueUrl + entry.Url, entry.Hash});
   }
-  _catalogueItems = items;
+  ConfigSchema::SetUpTypeMap(items);
   const std::string prefix =
       TablePrefixOf(_appVersionModel->Version, StorybookName(*_storyBookConfig));
   UpdateCommandQueue queue;

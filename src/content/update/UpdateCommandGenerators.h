@@ -45,11 +45,9 @@ class ConfigUpdateCommandGenerator : public Service<> {
                                Ref<IStorage> storage, Ref<IStoryBookConfig> storyBookConfig,
                                Ref<PatchUpdateSignalBus> signalBus);
 
-  /// One `ConfigDownloadCommand`, also when nothing changed.
+  /// One `ConfigDownloadCommand`, also when nothing changed. Every file of the catalogue, changed
+  /// or not, is bound to its model type first.
   Task<UpdateCommandQueue> GenerateConfigUpdateCommands(std::string catalogueUrl);
-
-  /// Every file of the last catalogue, changed or not.
-  const std::vector<HashableItem>& CatalogueItems() const { return _catalogueItems; }
 
  private:
   Ref<IHttpClient> _httpClient;
@@ -57,7 +55,6 @@ class ConfigUpdateCommandGenerator : public Service<> {
   Ref<IStorage> _storage;
   Ref<IStoryBookConfig> _storyBookConfig;
   Ref<PatchUpdateSignalBus> _signalBus;
-  std::vector<HashableItem> _catalogueItems;
 };
 
 /// The bundles of the storybook and of those it depends on, each storybook's from its own

@@ -19,7 +19,10 @@ void DeviceGalleryService::SaveImageNow(Ref<Texture> texture, std::string albumN
   ThePhone().Gallery().SaveImage(
       std::move(texture), albumName, filename,
       {this, [this](bool isSaved, const std::string& path) { _imageSaved.Raise({isSaved, path}); }},
-      {this, [this] { Refuse(MediaKind::Image); }});
+      {this, [this](const std::string& reason) {
+         Log::Warning("The photo could not be saved: " + reason);
+         Refuse(MediaKind::Image);
+       }});
 }
 
 void DeviceGalleryService::SaveVideoNow(std::string existingMediaPath, std::string albumName,

@@ -12,8 +12,10 @@ namespace {
 
 double ReadDegrees(const std::vector<std::string_view>& parts, size_t index,
                    std::string_view what) {
-  const auto degrees =
-      index < parts.size() ? ParseNumber<double>(Trim(parts[index])) : std::nullopt;
+  std::string_view part = index < parts.size() ? Trim(parts[index]) : std::string_view();
+  // A decimal number may carry a plus sign.
+  if (part.starts_with('+') && !part.starts_with("+-")) part.remove_prefix(1);
+  const auto degrees = ParseNumber<double>(part);
   if (!degrees || !std::isfinite(*degrees)) {
     // The text itself is the visitor's position, which stays out of the log.
     throw FormatError(Format("The host's location has no {0} as a decimal number.", what));

@@ -59,7 +59,10 @@ void FileUtil::EmptyDirectory(const std::string& fullPath) {
 void FileUtil::DeleteFilesInDirectory(const std::string& fullPath) { EmptyDirectory(fullPath); }
 
 void FileUtil::DeleteDirectory(const std::string& fullPath) {
-  OnFileSystem([&] { fs::remove_all(fullPath); });
+  // A file of that name is no folder, and stays.
+  OnFileSystem([&] {
+    if (fs::is_directory(fullPath)) fs::remove_all(fullPath);
+  });
 }
 
 }  // namespace miravo

@@ -27,7 +27,8 @@ std::string WithoutByteOrderMark(std::string text) {
 
 int32_t ParseInt(std::string_view text, std::string_view key) {
   text = Trim(text);
-  if (text.starts_with('+')) text.remove_prefix(1);
+  // One sign at most: "+-1" is no number.
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
   int32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
@@ -79,10 +80,10 @@ Task<std::optional<std::string>> PersistentDataPathDataStorage::Read(std::string
 Task<> PersistentDataPathDataStorage::Write(const std::string& key, std::string bytes,
                                             std::string_view suffix) {
   return StartTask([&] {
-    CreateDirectoryInPersistentDataPathIfNotExist(key);
+    // The folders are made as the write lands, after any removal of them that came first.
     auto file = FullPath(key);
     file += suffix;
-    return AppWide<FileWrites>().Write(std::move(file), std::move(bytes));
+    return AppWide<FileWrites>().Write(std::move(file), std::move(bytes), true);
   });
 }
 

@@ -21,8 +21,8 @@ namespace miravo {
 std::string Md5Of(std::string_view bytes);
 
 struct FakeLocalization : Object, ILocalizationService {
-  std::optional<std::string> GetText(const std::string& key) const override { return key; }
-  std::optional<std::string> GetUrl(const std::string& key) const override { return key; }
+  std::string GetText(std::string_view key) const override { return std::string(key); }
+  std::string GetUrl(std::string_view key) const override { return std::string(key); }
   void LoadModel() override { ++loads; }
   int loads = 0;
 };

@@ -110,7 +110,12 @@ INSTANTIATE_TEST_SUITE_P(, GalleryPermissionTest,
                                          SaverCase{PhonePlatform::iOS, PermissionState::Blocked,
                                                    VisitorAnswer::Allow, kSaved, kRefused, 0},
                                          SaverCase{PhonePlatform::iOS, PermissionState::Unknown,
-                                                   VisitorAnswer::Dismiss, kSaved, kNothing, 1}));
+                                                   VisitorAnswer::Dismiss, kSaved, kNothing, 1},
+                                         // iOS asks once: a denial is final.
+                                         SaverCase{PhonePlatform::iOS, PermissionState::Unknown,
+                                                   VisitorAnswer::Deny, kSaved, kRefused, 1},
+                                         SaverCase{PhonePlatform::iOS, PermissionState::Denied,
+                                                   VisitorAnswer::Allow, kSaved, kRefused, 0}));
 
 TEST_F(GalleryServiceTest, BeforeAndroid11TheStoragePermissionGuardsASave) {
   auto& phone = Install(PhonePlatform::Android);
@@ -139,6 +144,26 @@ TEST_F(GalleryServiceTest, ANewSaveOfTheSameNameGetsANumber) {
   const auto second = SaveBoth(*service);
   EXPECT_EQ(second[0].at(0).path, (Album() / "shot (1).png").string());
   EXPECT_EQ(second[1].at(0).path, (Album() / "clip (1).mp4").string());
+}
+
+TEST_F(GalleryServiceTest, ASaveThatTheGalleryCannotMakeFailsAndSaysWhy) {
+  auto& phone = Install(PhonePlatform::iOS);
+  phone.permissions["videos"].state = PermissionState::Granted;
+  const auto service = MakeService<iOSDeviceGalleryService>();
+  const auto listener = Make<Listener>();
+  const auto hear = [&](const MediaSaveParam& param) { listener->heard.push_back(param); };
+  service->OnSaveImageComplete().Add(listener.Get(), hear);
+  service->OnSaveVideoComplete().Add(listener.Get(), hear);
+
+  service->SaveImage(Make<Texture>(_pixels), "../Park", "shot.png");
+  service->SaveVideo((Folder() / "missing.mp4").string(), "Park", "clip.mp4");
+  RunFrames(3);
+  ASSERT_EQ(listener->heard.size(), 2);
+  EXPECT_FALSE(listener->heard[0].isSuccessful);
+  EXPECT_EQ(listener->heard[0].path, std::nullopt);
+  EXPECT_FALSE(listener->heard[1].isSuccessful);
+  EXPECT_THAT(TakeLog(LogLevel::Warning),
+              ElementsAre(HasSubstr("not a plain name"), HasSubstr("missing.mp4")));
 }
 
 TEST_F(GalleryServiceTest, TheEditorSavesNothingAndSucceedsAtOnce) {

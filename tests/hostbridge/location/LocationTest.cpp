@@ -61,8 +61,10 @@ TEST_F(LocationProviderTest, ConvertsTheHostsPositionToWgs84) {
   EXPECT_LT(U::Distance(location.Lat, location.Lng, 22.249176, 114.168285), 5);
   EXPECT_EQ(location.Alt, 0);
 
-  const Location read = LocationProvider::ConvertStringToLocation(" 22.25 ,114.5");
-  EXPECT_EQ(std::pair(read.Lat, read.Lng), std::pair(22.25, 114.5));
+  for (const std::string_view text : {" 22.25 ,114.5", "+22.25,+114.5"}) {
+    const Location read = LocationProvider::ConvertStringToLocation(text);
+    EXPECT_EQ(std::pair(read.Lat, read.Lng), std::pair(22.25, 114.5)) << text;
+  }
 }
 
 TEST_F(LocationProviderTest, RefusesAnErrorOrATextThatIsNotTwoNumbers) {
@@ -71,6 +73,7 @@ TEST_F(LocationProviderTest, RefusesAnErrorOrATextThatIsNotTwoNumbers) {
       {"22.25", "FormatError: The host's location has no longitude"},
       {"22,25;114,5", "FormatError: The host's location has no longitude"},
       {"north,114.5", "FormatError: The host's location has no latitude"},
+      {"+-22.25,114.5", "FormatError: The host's location has no latitude"},
       {"22.25,nan", "FormatError: The host's location has no longitude"},
       {"", "FormatError: The host's location has no latitude"},
   };

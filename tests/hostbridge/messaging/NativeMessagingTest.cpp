@@ -3,6 +3,7 @@
 #include "hostbridge/HostBridgeTest.h"
 #include "hostbridge/messaging/HostLifeCycleEventSignalBus.h"
 #include "hostbridge/messaging/NativeMessageSender.h"
+#include "hostbridge/messaging/NativeSingletonBehaviour.h"
 #include "platform/core/base/Utf8.h"
 
 namespace miravo {
@@ -237,6 +238,23 @@ TEST_F(EmulatedHostTest, SendsEverythingToTheEmulatorInstead) {
   broker.SendMessageToNative(MessageJson("CloseUnity", ""));
   EXPECT_THAT(host->messages, IsEmpty());
   EXPECT_THAT(TakeLog(LogLevel::Info), Contains(HasSubstr("StubNativeSide.DispatchMessage: ")));
+}
+
+struct Lighthouse : NativeSingletonBehaviour<Lighthouse> {};
+
+using NativeSingletonTest = AppTest;
+
+TEST_F(NativeSingletonTest, IsMadeOnFirstUseAndKeptAcrossScenes) {
+  const Ref<Lighthouse> first = Lighthouse::instance();
+  EXPECT_EQ(first->Owner().Name(), "Lighthouse (Singleton)");
+  LoadScene();
+  EXPECT_EQ(Lighthouse::instance(), first);
+
+  first->Owner().Destroy();
+  RunFrames();
+  const Ref<Lighthouse> next = Lighthouse::instance();
+  ASSERT_TRUE(next);
+  EXPECT_NE(next, first);
 }
 
 }  // namespace

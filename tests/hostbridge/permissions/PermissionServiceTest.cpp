@@ -75,6 +75,8 @@ TEST_F(AndroidPermissionTest, FromAndroid11TheSecondRefusalIsStoredAsFinal) {
     EXPECT_THAT(TakeCamera(), ElementsAre(event));
     EXPECT_EQ(Stored().cameraPermissionStatus, stored);
   }
+  // The third request the system refuses by itself.
+  EXPECT_EQ(_phone.permissions["camera"].dialogsShown, 2);
   EXPECT_THAT(TakeLocation(), IsEmpty());
 }
 
@@ -87,6 +89,7 @@ TEST_F(AndroidPermissionTest, BeforeAndroid11EveryRefusalIsPlain) {
     EXPECT_THAT(TakeCamera(), ElementsAre(ResultType::NOT_ALLOW));
     EXPECT_EQ(Stored().cameraPermissionStatus, Status::NOT_ALLOW);
   }
+  EXPECT_EQ(_phone.permissions["camera"].dialogsShown, 3);
 }
 
 TEST_F(AndroidPermissionTest, ARefusalForGoodIsReportedOnlyOnceStored) {

@@ -111,7 +111,11 @@ TEST_F(FilesTest, WhatIsUnderWayWhenTheApplicationEndsStillLands) {
   }
   AppWide<FileWrites>().Write(Folder() / "removed", "new").Forget();
   AppWide<FileWrites>().Remove(Folder() / "removed").Forget();
+  WriteFileAtomically(Folder() / "box", "a file where a folder is to be");
+  AppWide<FileWrites>().Remove(Folder() / "box").Forget();
+  AppWide<FileWrites>().Write(Folder() / "box" / "inner" / "a", "new", true).Forget();
   Quit();
+  EXPECT_EQ(ReadWholeFile(Folder() / "box" / "inner" / "a"), "new");
   EXPECT_EQ(ReadWholeFile(Folder() / "kept"), "50");
   EXPECT_FALSE(std::filesystem::exists(Folder() / "removed"));
 }

@@ -7,7 +7,7 @@ namespace {
 
 using StoredSettingsTest = AppTest;
 
-TEST_F(StoredSettingsTest, SavedValuesSurviveARestartAndUnsavedOnesDoNot) {
+TEST_F(StoredSettingsTest, SavedValuesAreOnDiskAtOnceAndTheRestWhenTheAppEnds) {
   AppWide<Phone>().persistentDataPath = Folder();
   auto& settings = AppWide<StoredSettings>();
   settings.SetInt("count", -7);
@@ -17,6 +17,8 @@ TEST_F(StoredSettingsTest, SavedValuesSurviveARestartAndUnsavedOnesDoNot) {
   settings.Delete("gone");
   settings.Save();
   settings.SetInt("unsaved", 1);
+  // What a crash would leave.
+  EXPECT_FALSE(StoredSettings(Folder() / StoredSettings::kFileName).Has("unsaved"));
   Quit();
 
   const Application restarted;
@@ -26,7 +28,8 @@ TEST_F(StoredSettingsTest, SavedValuesSurviveARestartAndUnsavedOnesDoNot) {
   EXPECT_EQ(reloaded.GetFloat("volume"), 0.25F);
   EXPECT_EQ(reloaded.GetText("name"), "天空 🎈 \"quoted\"");
   EXPECT_FALSE(reloaded.Has("gone"));
-  EXPECT_FALSE(reloaded.Has("unsaved"));
+  EXPECT_EQ(reloaded.GetInt("unsaved"), 1);
+  EXPECT_FALSE(reloaded.HasUnsavedChanges());
 }
 
 TEST_F(StoredSettingsTest, AValueOfAnotherKindReadsAsMissing) {

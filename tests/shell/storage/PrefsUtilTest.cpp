@@ -1,4 +1,5 @@
 #include "platform/device/Phone.h"
+#include "platform/io/settings/StoredSettings.h"
 #include "shell/storage/PrefsUtil.h"
 #include "support/AppTest.h"
 
@@ -44,15 +45,18 @@ TEST_F(PrefsUtilTest, MissingKeysGiveTheDefaults) {
   EXPECT_FALSE(PrefsUtil::HasKey("volume"));
 }
 
-TEST_F(PrefsUtilTest, WhatWasSavedSurvivesARestart) {
+TEST_F(PrefsUtilTest, WhatIsSavedAtOnceIsOnDiskAndTheRestWhenTheAppEnds) {
   PrefsUtil::SetString("MIRAVO_BaiduMapPermission", "true", true);
-  PrefsUtil::SetBool("unsaved", true, false);
+  PrefsUtil::SetBool("later", true, false);
+  const StoredSettings onDisk(Folder() / StoredSettings::kFileName);
+  EXPECT_EQ(onDisk.GetText("MIRAVO_BaiduMapPermission"), "true");
+  EXPECT_FALSE(onDisk.Has("later"));
   Quit();
   {
     const Application restarted;
     AppWide<Phone>().persistentDataPath = Folder();
     EXPECT_EQ(PrefsUtil::GetString("MIRAVO_BaiduMapPermission", "false"), "true");
-    EXPECT_FALSE(PrefsUtil::HasKey("unsaved"));
+    EXPECT_TRUE(PrefsUtil::GetBool("later"));
     PrefsUtil::DeleteAll();
     PrefsUtil::Save();
   }

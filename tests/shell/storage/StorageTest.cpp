@@ -53,7 +53,7 @@ TEST_F(StorageTest, EachKindIsWrittenBelowTheRootAndReadBack) {
 TEST_F(StorageTest, AnIntegerMayHaveBlanksAroundItAndNothingElse) {
   WriteFile("files/spaced", " 42 \n");
   EXPECT_EQ(Await(_storage->LoadInt("spaced")), 42);
-  for (const auto* text : {"4.2", "42x", "", "99999999999", "--1"}) {
+  for (const auto* text : {"4.2", "42x", "", "99999999999", "--1", "+-1"}) {
     WriteFile("files/bad", text);
     EXPECT_THROW(Await(_storage->LoadInt("bad")), FormatError) << text;
   }
@@ -111,6 +111,30 @@ TEST_F(StorageTest, AFolderIsNoFileButIsDeletedWithAllInIt) {
   EXPECT_THAT(TakeErrors(), ElementsAre("Delete file or directory failed, key : world"));
 }
 
+TEST_F(StorageTest, AFolderDeletedAroundWritesBelowItKeepsTheOrderTheyWereAskedIn) {
+  for (int round = 0; round < 20; ++round) {
+    std::vector<Task<>> saves;
+    for (const auto* key : {"box/a", "box/inner/b", "box/inner/c"}) {
+      saves.push_back(_storage->SaveString(key, "old"));
+    }
+    const Task<bool> deleted = _storage->Delete("box");
+    EXPECT_FALSE(_storage->Exist("box/a"));
+    EXPECT_EQ(Await(_storage->LoadString("box/inner/b")), std::nullopt);
+    EXPECT_TRUE(Await(deleted));
+    for (const Task<>& save : saves) EXPECT_NO_THROW(Await(save));
+    EXPECT_FALSE(std::filesystem::exists(Root() / "box")) << round;
+
+    WriteFile("files/box/inner/d", "old");
+    const Task<bool> emptied = _storage->Delete("box/");
+    const Task<> saved = _storage->SaveString("box/inner/d", "new");
+    EXPECT_EQ(Await(_storage->LoadString("box/inner/d")), "new");
+    EXPECT_NO_THROW(Await(saved));
+    EXPECT_TRUE(Await(emptied));
+    EXPECT_EQ(Read("box/inner/d"), "new") << round;
+    EXPECT_TRUE(Await(_storage->Delete("box")));
+  }
+}
+
 TEST_F(StorageTest, NothingOutsideTheRootIsReadWrittenOrDeleted) {
   const auto outside = WriteFile("secret.txt", "keep");
   for (const std::string key : {"../secret.txt", "a/../../secret.txt", "..", ""}) {
@@ -144,6 +168,8 @@ TEST_F(StorageTest, FoldersCopyTheirJsonFilesOnly) {
   FileUtil::DeleteDirectory((Folder() / "target").string());
   FileUtil::DeleteDirectory((Folder() / "target").string());
   EXPECT_FALSE(std::filesystem::exists(Folder() / "target"));
+  FileUtil::DeleteDirectory((Folder() / "source/b.txt").string());
+  EXPECT_TRUE(std::filesystem::exists(Folder() / "source/b.txt"));
 }
 
 }  // namespace

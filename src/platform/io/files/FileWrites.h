@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/tasks/CompletionSource.h"
 
@@ -15,9 +16,9 @@ namespace miravo {
 /// only.
 ///
 /// The changes of one path land in the order they were asked for, one at a time, each with
-/// `WriteFileAtomically`; those of different paths may overlap. Whoever reads through `Pending`
-/// first sees what the file will hold, so a read never goes back behind a write. What is still
-/// under way when the application ends lands as it ends.
+/// `WriteFileAtomically`, and so do those of a folder and of the paths within it; others may
+/// overlap. Whoever reads through `Pending` first sees what the file will hold, so a read never
+/// goes back behind a write. What is still under way when the application ends lands as it ends.
 class FileWrites {
  public:
   FileWrites();
@@ -27,9 +28,9 @@ class FileWrites {
   /// application has ended. Its task never ends.
   ~FileWrites();
 
-  /// Replaces the file with `bytes`. Its folder must exist. The task ends once they are on disk,
-  /// or fails with the `IoError`.
-  Task<> Write(std::filesystem::path file, std::string bytes);
+  /// Replaces the file with `bytes`. Its folder must exist, unless `makeFolders` has the missing
+  /// ones made as the bytes land. The task ends once they are on disk, or fails with the `IoError`.
+  Task<> Write(std::filesystem::path file, std::string bytes, bool makeFolders = false);
 
   /// Removes the file, or the folder with all that is in it. The task gives whether there was one.
   Task<bool> Remove(std::filesystem::path path);
@@ -42,7 +43,15 @@ class FileWrites {
   struct Change {
     /// None to remove.
     std::shared_ptr<const std::string> bytes;
+    bool makeFolders = false;
     CompletionSource<bool> done;
+    /// When it was asked for, among all changes.
+    uint64_t order = 0;
+    bool isStarted = false;
+    /// Earlier changes of a folder around the path, or of a path within it, still to land.
+    size_t waitsFor = 0;
+    /// The later changes that wait for this one.
+    std::vector<Change*> holds;
   };
   struct Queue {
     /// The first is under way.

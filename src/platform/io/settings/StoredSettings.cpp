@@ -25,7 +25,12 @@ StoredSettings::StoredSettings() : StoredSettings(PhoneFile()) {}
 
 StoredSettings::StoredSettings(std::filesystem::path file) : _file(std::move(file)) { Load(); }
 
+StoredSettings::~StoredSettings() {
+  if (_hasUnsavedChanges) LogFailureOf([this] { Save(); });
+}
+
 void StoredSettings::Set(std::string_view key, Value value) {
+  _hasUnsavedChanges = true;
   const auto found = _values.find(key);
   if (found != _values.end()) {
     found->second = std::move(value);
@@ -37,6 +42,7 @@ void StoredSettings::Set(std::string_view key, Value value) {
 void StoredSettings::Delete(std::string_view key) {
   const auto found = _values.find(key);
   if (found != _values.end()) _values.erase(found);
+  _hasUnsavedChanges = true;
 }
 
 void StoredSettings::Save() const {
@@ -61,6 +67,7 @@ void StoredSettings::Save() const {
     }
   });
   WriteFileAtomically(_file, tree.ToString());
+  _hasUnsavedChanges = false;
 }
 
 void StoredSettings::Load() {

@@ -26,10 +26,18 @@ class StoredSettings {
   StoredSettings();
   /// For a file of one's own.
   explicit StoredSettings(std::filesystem::path file);
+  StoredSettings(const StoredSettings&) = delete;
+  StoredSettings& operator=(const StoredSettings&) = delete;
+  /// Saves what changed since the last `Save`, as an app that ends in good order does. A failure
+  /// is logged.
+  ~StoredSettings();
 
   std::optional<int32_t> GetInt(std::string_view key) const { return Find<int32_t>(key); }
   std::optional<float> GetFloat(std::string_view key) const { return Find<float>(key); }
   std::optional<std::string> GetText(std::string_view key) const { return Find<std::string>(key); }
+
+  /// Whether there are changes that `Save` has not written yet.
+  bool HasUnsavedChanges() const { return _hasUnsavedChanges; }
 
   void SetInt(std::string_view key, int32_t value) { Set(key, value); }
   void SetFloat(std::string_view key, float value) { Set(key, value); }
@@ -37,7 +45,10 @@ class StoredSettings {
 
   bool Has(std::string_view key) const { return _values.contains(key); }
   void Delete(std::string_view key);
-  void DeleteAll() { _values.clear(); }
+  void DeleteAll() {
+    _values.clear();
+    _hasUnsavedChanges = true;
+  }
 
   /// Writes every value to the file. Throws `IoError`, and then the file is as it was.
   void Save() const;
@@ -56,6 +67,7 @@ class StoredSettings {
   void Load();
 
   std::filesystem::path _file;
+  mutable bool _hasUnsavedChanges = false;
   std::map<std::string, Value, std::less<>> _values;
 };
 

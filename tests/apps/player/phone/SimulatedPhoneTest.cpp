@@ -64,6 +64,14 @@ TEST_F(SimulatedPhoneTest, AndroidAnswersARequestInALaterFrameAndRemembersABlock
   simulated.permissions["camera"].state = PermissionState::Unknown;
   EXPECT_THAT(ask(), ElementsAre("granted"));
   EXPECT_TRUE(permissions.HasUserAuthorizedPermission("android.permission.CAMERA"));
+
+  // From Android 11 on the second denial ends the dialogs too; a dismissed one is no denial.
+  simulated.permissions["camera"] = {.answer = VisitorAnswer::Dismiss};
+  EXPECT_THAT(ask(), ElementsAre("denied"));
+  simulated.permissions["camera"].answer = VisitorAnswer::Deny;
+  for (int request = 0; request < 2; ++request) EXPECT_THAT(ask(), ElementsAre("denied"));
+  EXPECT_THAT(ask(), ElementsAre("blocked"));
+  EXPECT_EQ(simulated.permissions["camera"].dialogsShown, 3);
 }
 
 TEST_F(SimulatedPhoneTest, IosAsksOnlyWhileUndecided) {

@@ -1,8 +1,13 @@
 package com.vantor.miravo;
 
 /**
- * The module, as a Java host drives it. Every method is for the thread that made the module; a
- * call that fails throws IllegalStateException, or IllegalArgumentException for a wrong argument.
+ * The module, as a Java host drives it. Every method is for the thread that made the module, but
+ * {@link #sendMessage}; a call that fails throws IllegalStateException, or
+ * IllegalArgumentException for a wrong argument.
+ *
+ * <p>The module answers through the static methods of {@code
+ * com.vantor.miravo.unity.MIRAVOUnityUtils}, on the thread that runs its frames, when the build
+ * settings of its data folder export to the host (see miravo.h).
  */
 public final class Miravo {
   public static final int PLATFORM_NONE = 0;
@@ -36,6 +41,12 @@ public final class Miravo {
 
   /** Lets the time since the last frame pass, and runs one frame. A paused module runs none. */
   public static native void runFrame(long module, double elapsedSeconds);
+
+  /**
+   * Hands the module one envelope of JSON, or one fragment of a longer one; it is delivered on a
+   * later frame. Any thread. Text that is no envelope throws IllegalArgumentException.
+   */
+  public static native void sendMessage(long module, String message);
 
   /** A finger, in screen pixels from the top left corner with y down. */
   public static native void touch(long module, int finger, int phase, float x, float y);
