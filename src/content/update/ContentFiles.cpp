@@ -30,6 +30,10 @@ std::string ContentFileName(std::string_view path, std::string_view what) {
   return std::string(name);
 }
 
+void CheckContentName(std::string_view name, std::string_view what) {
+  if (!IsPlainFileName(name)) Refuse(what, name);
+}
+
 void CheckContentPath(std::string_view path, std::string_view what) {
   if (path.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) {
     Refuse(what, path);
@@ -49,7 +53,7 @@ void CheckContentPath(std::string_view path, std::string_view what) {
 }
 
 std::string DownloadFolderOf(const std::string& storybook) {
-  ContentFileName(storybook, "the storybook");
+  CheckContentName(storybook, "the storybook");
   return AppWide<Phone>().persistentDataPath.string() + "/Download/" + storybook + "/Asset/";
 }
 
@@ -67,7 +71,7 @@ void MoveFile(const std::filesystem::path& from, const std::filesystem::path& to
 }
 
 std::string TablePrefixOf(const std::string& version, const std::string& storybook) {
-  ContentFileName(storybook, "the storybook");
+  CheckContentName(storybook, "the storybook");
   return version + "/" + storybook + "/Table/";
 }
 

@@ -22,6 +22,9 @@ bool IsPlainFileName(std::string_view name);
 /// `UnsafeContentNameError` naming `what`.
 std::string ContentFileName(std::string_view path, std::string_view what);
 
+/// Throws `UnsafeContentNameError` naming `what` unless `name` is a plain file name.
+void CheckContentName(std::string_view name, std::string_view what);
+
 /// Throws `UnsafeContentNameError` for a relative path that climbs above its start, or names it.
 void CheckContentPath(std::string_view path, std::string_view what);
 

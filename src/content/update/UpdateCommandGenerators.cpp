@@ -145,7 +145,7 @@ std::vector<std::string> AssetBundleUpdateCommandGenerator::Storybooks() const {
 Task<> AssetBundleUpdateCommandGenerator::FetchAssetHash(InitResponse initResponse) {
   std::vector<Catalogue> catalogues;
   for (const std::string& storybook : Storybooks()) {
-    ContentFileName(storybook, "the storybook");
+    CheckContentName(storybook, "the storybook");
     const std::string url = initResponse.GetBundleUrl(storybook) + "/" +
                             PlatformRuntime::PlatformName() + "/_assethash.json";
     const auto text = co_await _httpClient->Get(url);
@@ -177,7 +177,7 @@ AssetBundleUpdateCommandGenerator::GetAssetBundlesToDownload(
       continue;
     }
     if (!entry.Name) throw InvalidDataError("A bundle of " + storybook + " has no Name.");
-    ContentFileName(*entry.Name, "the bundle name");
+    CheckContentName(*entry.Name, "the bundle name");
     wanted.push_back(entry);
   }
 
