@@ -84,10 +84,6 @@ void CreateFolder(const std::filesystem::path& folder) {
   }
 }
 
-Task<std::string> DigestOnWorker(std::filesystem::path file) {
-  return RunOnWorker([file = std::move(file)] { return MD5Calculator::CalculateMd5ForFile(file); });
-}
-
 Task<bool> IsCurrent(std::filesystem::path file, std::string hash) {
   return RunOnWorker([file = std::move(file), hash = std::move(hash)] {
     return std::filesystem::is_regular_file(file) &&

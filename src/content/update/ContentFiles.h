@@ -44,9 +44,6 @@ std::string TablePrefixOf(const std::string& version, const std::string& storybo
 /// Creates the folder with its parents, unless it is there. Throws `IoError`. Any thread.
 void CreateFolder(const std::filesystem::path& folder);
 
-/// The file's MD5 as 32 lower-case hexadecimal digits, taken on a worker.
-Task<std::string> DigestOnWorker(std::filesystem::path file);
-
 /// Whether the file is there and has the digest, exactly; the digest is taken on a worker.
 Task<bool> IsCurrent(std::filesystem::path file, std::string hash);
 

@@ -51,7 +51,7 @@ LocaleUpdateCommandGenerator::LocaleUpdateCommandGenerator(
       _storage(std::move(storage)) {}
 
 Task<HashResponse> LocaleUpdateCommandGenerator::GetLocaleCatalog(std::string catalogueUrl) {
-  const std::string url = catalogueUrl + "/_hash.json";
+  const std::string url = catalogueUrl + "/" + std::string(AppConstants::LocaleHashJsonExt);
   const auto text = co_await _httpClient->Get(url);
   if (!text) co_return HashResponse{};
   auto catalogue = FromJson<std::optional<HashResponse>>(*text, {kExact.manner, url});
@@ -95,7 +95,7 @@ ConfigUpdateCommandGenerator::ConfigUpdateCommandGenerator(Ref<IHttpClient> http
 
 Task<UpdateCommandQueue> ConfigUpdateCommandGenerator::GenerateConfigUpdateCommands(
     std::string catalogueUrl) {
-  const std::string url = catalogueUrl + "/_confighash.json";
+  const std::string url = catalogueUrl + "/" + std::string(AppConstants::ConfigHashJsonExt);
   const auto text = co_await _httpClient->Get(url);
   const auto catalogue =
       text ? FromJson<std::optional<ConfigHashResponse>>(*text, {kExact.manner, url})
@@ -147,7 +147,8 @@ Task<> AssetBundleUpdateCommandGenerator::FetchAssetHash(InitResponse initRespon
   for (const std::string& storybook : Storybooks()) {
     CheckContentName(storybook, "the storybook");
     const std::string url = initResponse.GetBundleUrl(storybook) + "/" +
-                            PlatformRuntime::PlatformName() + "/_assethash.json";
+                            PlatformRuntime::PlatformName() + "/" +
+                            std::string(AppConstants::AssetHashJsonExt);
     const auto text = co_await _httpClient->Get(url);
     if (!text) throw IoError("The bundle catalogue " + url + " could not be fetched.");
     auto catalogue = FromJson<std::optional<AssetHash>>(*text, {.source = url});

@@ -5,13 +5,6 @@
 namespace miravo {
 namespace {
 
-struct OfflinePhone : Object, IPhoneSystem {
-  bool IsInternetReachable() const override { return isOnline; }
-  bool IsLocationServiceEnabled() const override { return false; }
-  void OpenUrl(const std::string&) override {}
-  bool isOnline = false;
-};
-
 TEST(LocalisationFlagTest, ALanguageIsInAFlagWhenItsBitIsSet) {
   const struct {
     int32_t flag;
@@ -69,14 +62,12 @@ class PatchUpdateTest : public UpdateTest {
 };
 
 TEST_F(PatchUpdateTest, WithoutNetworkNothingIsAskedAndOnlyThatIsSignalled) {
-  const auto phone = Make<OfflinePhone>();
-  AppWide<Phone>().system = phone;
+  _phoneSystem->isOnline = false;
   Publish(2);
   EXPECT_FALSE(Update());
   EXPECT_THAT(_signals->heard, ElementsAre("NoNetwork"));
   EXPECT_THAT(TakeRequests(), IsEmpty());
   EXPECT_EQ(_systemState->Current(), SystemState::Init);
-  AppWide<Phone>().system = nullptr;
 }
 
 TEST_F(PatchUpdateTest, AMissingInitFileFailsBeforeAnyCommandRuns) {
@@ -188,9 +179,9 @@ TEST_F(PatchUpdateTest, BundlesAreChosenByLanguageStepAndNameAndBatchedByTwelve)
   EXPECT_THAT(_signals->heard, Contains("Total " + std::to_string(3 + 3 + 2500 + 2 + 1)));
 
   std::filesystem::remove_all(Persistent() / "Download");
-  const auto generator = Make<AssetBundleUpdateCommandGenerator>(
-      Make<WebHttpClient>(), _setting, _bus, _storybooks,
-      Make<AppVersionModel>(AppVersionModel{std::string(kVersion)}));
+  const auto generator =
+      Make<AssetBundleUpdateCommandGenerator>(Make<WebHttpClient>(), _setting, _bus, _storybooks,
+                                              Make<AppVersionModel>(std::string(kVersion)));
   InitResponse init = *ParseInitResponse(R"({"asset_bundle_url": "/bundles"})",
                                          *_setting->ExternalCdnEndPoint, "8.17.0", "park");
   const Task<UpdateCommandQueue> generated =

@@ -1,7 +1,6 @@
 #include "UpdateTest.h"
 
-#include <openssl/evp.h>
-
+#include "content/bundles/MD5Calculator.h"
 #include "content/update/ContentFiles.h"
 #include "platform/core/base/Format.h"
 #include "platform/io/files/AtomicFile.h"
@@ -9,15 +8,9 @@
 namespace miravo {
 
 std::string Md5Of(std::string_view bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_md5(), nullptr);
-  std::string text;
-  for (unsigned int i = 0; i < size; ++i) {
-    text += "0123456789abcdef"[digest[i] >> 4];
-    text += "0123456789abcdef"[digest[i] & 15];
-  }
-  return text;
+  TemporaryFile file(std::filesystem::temp_directory_path() / "digest");
+  file.Write(bytes);
+  return MD5Calculator::CalculateMd5ForFile(file.Path());
 }
 
 void FakeBundleManager::LoadAssetBundleInfos() {
@@ -47,6 +40,7 @@ void SignalLog::Follow(PatchUpdateSignalBus& bus) {
 
 UpdateTest::UpdateTest() {
   AppWide<Phone>().persistentDataPath = Persistent();
+  AppWide<Phone>().system = _phoneSystem;
   _server.Route("GET", "/*", [this](const ServedRequest& request) {
     const std::scoped_lock lock(_mutex);
     _requests.push_back(request.path);
@@ -73,7 +67,7 @@ void UpdateTest::NewScene() {
   if (_manager) _manager->Dispose();
   const auto storybook =
       Make<StoryBookConfig>(FromJson<StoryBookConfig>(R"({"ArWorldName": "park"})"));
-  const auto version = Make<AppVersionModel>(AppVersionModel{std::string(kVersion)});
+  const auto version = Make<AppVersionModel>(std::string(kVersion));
   const Ref<IHttpClient> http = Make<WebHttpClient>();
   const Ref<IStorage> storage = Make<PersistentDataPathDataStorage>();
   _manager = Make<PatchUpdateManager>(

@@ -27,15 +27,29 @@ struct FakeLocalization : Object, ILocalizationService {
   int loads = 0;
 };
 
+struct FakePhoneSystem : Object, IPhoneSystem {
+  bool IsInternetReachable() const override { return isOnline; }
+  bool IsLocationServiceEnabled() const override { return false; }
+  void OpenUrl(const std::string&) override {}
+  bool isOnline = true;
+};
+
 /// Loads nothing, but insists on each storybook's index, as the real one does.
 struct FakeBundleManager : Object, IAssetBundleManager {
   void LoadAssetBundleInfos() override;
+  Task<Ref<BundleAssets>> LoadAssetBundleCache(std::string) override {
+    return TaskOf(Ref<BundleAssets>());
+  }
+  std::optional<std::string> GetAssetName(const std::string&) const override {
+    return std::nullopt;
+  }
+  void UnloadAllLoadedAssetBundle() override {}
   std::vector<std::string> storybooks;
   int loads = 0;
 };
 
 struct FixedStorybooks : Object, IDependentStorybooksProvider {
-  std::vector<std::string> GetDependentStorybooks() override { return storybooks; }
+  std::vector<std::string> GetDependentStorybooks() const override { return storybooks; }
   std::vector<std::string> storybooks;
 };
 
@@ -90,6 +104,7 @@ class UpdateTest : public AppTest {
   std::vector<std::string> _requests;
   Fault _fault;
 
+  Ref<FakePhoneSystem> _phoneSystem = Make<FakePhoneSystem>();
   Ref<PatchUpdateSignalBus> _bus = Make<PatchUpdateSignalBus>();
   Ref<SignalLog> _signals = Make<SignalLog>();
   Ref<FakeLocalization> _localization = Make<FakeLocalization>();
