@@ -84,22 +84,27 @@ ValidateBundleDownloadCommand::ValidateBundleDownloadCommand(std::vector<Downloa
     : _downloads(std::move(downloads)), _folder(std::move(folder)) {}
 
 Task<> ValidateBundleDownloadCommand::AsyncExecute() {
+  enum class Outcome { Moved, Missing, Mismatch };
+  // The digests are taken side by side; the first failure in order is the one reported.
+  std::vector<Task<Outcome>> checks;
   for (const Download& download : _downloads) {
     const std::filesystem::path arrived = download.downloader->SaveFilePath;
     const std::filesystem::path target = _folder + download.entry.Name.value_or("");
-    const bool isValid = co_await RunOnWorker([arrived, target, hash = download.entry.Hash] {
-      if (!std::filesystem::is_regular_file(arrived)) {
-        throw FileNotFoundError("Downloaded file not found");
-      }
+    checks.push_back(RunOnWorker([arrived, target, hash = download.entry.Hash] {
+      if (!std::filesystem::is_regular_file(arrived)) return Outcome::Missing;
       if (!hash || MD5Calculator::CalculateMd5ForFile(arrived) != *hash) {
         std::filesystem::remove(arrived);
-        return false;
+        return Outcome::Mismatch;
       }
       MoveFile(arrived, target);
-      return true;
-    });
-    if (!isValid) {
-      throw InvalidDataError("Downloaded file [" + download.downloader->FileName +
+      return Outcome::Moved;
+    }));
+  }
+  for (size_t i = 0; i < checks.size(); ++i) {
+    const Outcome outcome = co_await checks[i];
+    if (outcome == Outcome::Missing) throw FileNotFoundError("Downloaded file not found");
+    if (outcome == Outcome::Mismatch) {
+      throw InvalidDataError("Downloaded file [" + _downloads[i].downloader->FileName +
                              "] hash does not match");
     }
   }
