@@ -152,8 +152,9 @@ Task<> AssetBundleUpdateCommandGenerator::FetchAssetHash(InitResponse initRespon
     const auto text = co_await _httpClient->Get(url);
     if (!text) throw IoError("The bundle catalogue " + url + " could not be fetched.");
     auto catalogue = FromJson<std::optional<AssetHash>>(*text, {.source = url});
-    if (!catalogue)
+    if (!catalogue) {
       throw InvalidDataError("AssetBundle Json is NULL or unable to Deserialize Json");
+    }
     if (!catalogue->Items) throw InvalidDataError("The bundle catalogue " + url + " has no Items.");
     catalogues.emplace_back(storybook, std::move(*catalogue->Items));
   }
@@ -190,6 +191,7 @@ AssetBundleUpdateCommandGenerator::GetAssetBundlesToDownload(
   });
 
   std::vector<Task<bool>> current;
+  current.reserve(wanted.size());
   for (const AssetBundleHashableItem& entry : wanted) {
     current.push_back(entry.Hash ? IsCurrent(folder + *entry.Name, *entry.Hash) : TaskOf(false));
   }

@@ -50,7 +50,8 @@ Task<> DownloadTableFiles(std::vector<HashableItem> items, Ref<IHttpClient> http
                  stored.digest, item.Hash));
     }
     if (logs) {
-      Log::Info("[ConfigDownloadCommand] Downloaded " + item.Url + " -> " + prefix + fileName);
+      Log::Info(
+          Format("[ConfigDownloadCommand] Downloaded {0} -> {1}{2}", item.Url, prefix, fileName));
     }
   }
 }
