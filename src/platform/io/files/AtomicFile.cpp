@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -63,10 +64,25 @@ void RemoveTemporaryLeftovers(const std::filesystem::path& file,
 }
 
 TemporaryFile::TemporaryFile(const std::filesystem::path& file) : _target(file) {
-  std::string pattern = file.string() + std::string(kTemporarySuffix);
-  _descriptor = ::mkstemp(pattern.data());
-  if (_descriptor < 0) Fail("create a file beside", file, errno);
-  _path = pattern;
+  // Not mkstemp, which makes the file readable by its owner alone: what replaces a file should be
+  // as readable as a file written plainly, for a web server that serves a built tree, say.
+  static constexpr std::string_view kLetters =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937_64 random{std::random_device()()};
+  std::uniform_int_distribution<size_t> pick(0, kLetters.size() - 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = file.string() + ".";
+    for (size_t letter = 1; letter < kTemporarySuffix.size(); ++letter) {
+      name += kLetters[pick(random)];
+    }
+    _descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (_descriptor >= 0) {
+      _path = std::move(name);
+      return;
+    }
+    if (errno != EEXIST) break;
+  }
+  Fail("create a file beside", file, errno);
 }
 
 TemporaryFile::~TemporaryFile() {
