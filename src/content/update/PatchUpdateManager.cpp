@@ -33,12 +33,12 @@ Task<bool> PatchUpdateManager::TryStartUpdate() {
   if (_cts) _cts->Cancel();
   const CancellationToken token = _cts.emplace().Token();
 
-  if (!co_await WithCancellation(PrepareCommandList(), token)) co_return false;
+  if (!co_await WithCancellation(PrepareCommandList(token), token)) co_return false;
   _systemStateManager->ReportSystemStateChange(SystemState::Loading);
-  co_return co_await WithCancellation(ExecuteCommandList(), token);
+  co_return co_await WithCancellation(ExecuteCommandList(token), token);
 }
 
-Task<bool> PatchUpdateManager::PrepareCommandList() {
+Task<bool> PatchUpdateManager::PrepareCommandList(CancellationToken token) {
   if (!NetworkTools::IsNetworkReachable()) {
     _signalBus->FireOnNetworkUnreachableSignal();
     co_return false;
@@ -52,63 +52,80 @@ Task<bool> PatchUpdateManager::PrepareCommandList() {
     const auto initResponse =
         co_await _appInitLoader->GetInit(_userGlobalSetting->ExternalCdnEndPoint.value_or(""),
                                          _storyBookConfig->ArWorldName().value_or(""));
+    if (token.IsCanceled()) co_return false;
     _commandQueue.clear();
     if (!initResponse) {
       _signalBus->FireOnShowErrorSignal();
       co_return false;
     }
-    co_await EnqueueLocaleCommand(*initResponse);
-    co_await EnqueueConfigUpdateCommand(*initResponse);
-    co_await EnqueuePreDownloadCommand(*initResponse);
-    co_await EnqueueAssetBundleCommand(*initResponse);
+    co_await EnqueueLocaleCommand(*initResponse, token);
+    if (token.IsCanceled()) co_return false;
+    co_await EnqueueConfigUpdateCommand(*initResponse, token);
+    if (token.IsCanceled()) co_return false;
+    co_await EnqueuePreDownloadCommand(*initResponse, token);
+    if (token.IsCanceled()) co_return false;
+    co_await EnqueueAssetBundleCommand(*initResponse, token);
   } catch (const CanceledError&) {
     throw;
   } catch (...) {
     error = std::current_exception();
   }
   if (error) {
-    Fail(error);
+    Fail(error, token);
     co_return false;
   }
-  co_return true;
+  co_return !token.IsCanceled();
 }
 
-Task<> PatchUpdateManager::EnqueueLocaleCommand(InitResponse initResponse) {
+Task<> PatchUpdateManager::EnqueueLocaleCommand(InitResponse initResponse,
+                                                CancellationToken token) {
   EnqueueToCommandQueue(co_await _localeGenerator->GenerateLocaleCommand(
-      initResponse.LocalizationUrl(), _userGlobalSetting->Language));
+                            initResponse.LocalizationUrl(), _userGlobalSetting->Language),
+                        token);
 }
 
-Task<> PatchUpdateManager::EnqueueConfigUpdateCommand(InitResponse initResponse) {
+Task<> PatchUpdateManager::EnqueueConfigUpdateCommand(InitResponse initResponse,
+                                                      CancellationToken token) {
   EnqueueToCommandQueue(
-      co_await _configGenerator->GenerateConfigUpdateCommands(initResponse.ConfigUrl()));
+      co_await _configGenerator->GenerateConfigUpdateCommands(initResponse.ConfigUrl()), token);
 }
 
-Task<> PatchUpdateManager::EnqueuePreDownloadCommand(InitResponse initResponse) {
+Task<> PatchUpdateManager::EnqueuePreDownloadCommand(InitResponse initResponse,
+                                                     CancellationToken token) {
   _commandQueue.push_back(Make<CreateDirectoryCommand>(
       GetAssetBundleLoadPath(_storyBookConfig->ArWorldName().value_or(""))));
   EnqueueToCommandQueue(co_await _assetBundleGenerator->GenerateAssetBundleCommand(
-      initResponse, AssetDownloadTriggerEvent::OnPreDownload));
+                            initResponse, AssetDownloadTriggerEvent::OnPreDownload),
+                        token);
+  if (token.IsCanceled()) co_return;
   _commandQueue.push_back(Make<EndPreDownloadAssetBundleCommand>(
       _assetBundleManager,
       Callback<void()>(_signalBus.Get(),
                        &PatchUpdateSignalBus::FireOnEndAssetBundlePreDownloadSignal)));
 }
 
-Task<> PatchUpdateManager::EnqueueAssetBundleCommand(InitResponse initResponse) {
+Task<> PatchUpdateManager::EnqueueAssetBundleCommand(InitResponse initResponse,
+                                                     CancellationToken token) {
   EnqueueToCommandQueue(co_await _assetBundleGenerator->GenerateAssetBundleCommand(
-      initResponse, AssetDownloadTriggerEvent::Default));
+                            initResponse, AssetDownloadTriggerEvent::Default),
+                        token);
 }
 
-void PatchUpdateManager::EnqueueToCommandQueue(UpdateCommandQueue commands) {
+void PatchUpdateManager::EnqueueToCommandQueue(UpdateCommandQueue commands,
+                                               const CancellationToken& token) {
+  if (token.IsCanceled()) return;
   for (auto& command : commands) _commandQueue.push_back(std::move(command));
 }
 
-Task<bool> PatchUpdateManager::ExecuteCommandList() {
+Task<bool> PatchUpdateManager::ExecuteCommandList(CancellationToken token) {
   int64_t total = 0;
   for (const auto& command : _commandQueue) total += command->Workload();
   _signalBus->FireOnStartUpdateCommandExecution(total);
 
   while (true) {
+    // Before the test for an empty queue, which `Interrupt` empties: an interrupted update has
+    // not finished. A newer update owns the queue now, so this one leaves it be.
+    if (token.IsCanceled()) co_return false;
     if (_commandQueue.empty()) {
       _signalBus->FireOnFinishPatchUpdateSignal();
       co_return true;
@@ -128,13 +145,18 @@ Task<bool> PatchUpdateManager::ExecuteCommandList() {
       error = std::current_exception();
     }
     if (error) {
-      Fail(error);
+      Fail(error, token);
       co_return false;
     }
   }
 }
 
-void PatchUpdateManager::Fail(const std::exception_ptr& error) {
+void PatchUpdateManager::Fail(const std::exception_ptr& error, const CancellationToken& token) {
+  if (token.IsCanceled()) {
+    // Nobody follows a stopped update any more, and the queue may be a newer one's.
+    Log::Warning("A stopped patch update failed: " + Describe(error));
+    return;
+  }
   // The error's type and message stand where a stack trace would be.
   try {
     std::rethrow_exception(error);

@@ -28,7 +28,8 @@ class PatchUpdateManager : public Service<IDisposable> {
 
   /// True once every command ran. False when there is no network, no init file, or a catalogue
   /// or a command failed, or after `Interrupt`; an `Interrupt` while this is awaited ends the
-  /// await with `CanceledError` instead. Callers start one update at a time.
+  /// await with `CanceledError` instead, and so does a second call while this one runs: the newer
+  /// update goes on alone, though the command already running runs to its end.
   Task<bool> TryStartUpdate();
 
   /// Stops the update after the command that is running, and aborts those still queued.
@@ -38,15 +39,19 @@ class PatchUpdateManager : public Service<IDisposable> {
   static std::string GetAssetBundleLoadPath(const std::string& storybook);
 
  private:
-  Task<bool> PrepareCommandList();
-  Task<> EnqueueLocaleCommand(InitResponse initResponse);
-  Task<> EnqueueConfigUpdateCommand(InitResponse initResponse);
-  Task<> EnqueuePreDownloadCommand(InitResponse initResponse);
-  Task<> EnqueueAssetBundleCommand(InitResponse initResponse);
-  void EnqueueToCommandQueue(UpdateCommandQueue commands);
-  Task<bool> ExecuteCommandList();
-  /// Logs the error, raises the error signal and drops the queue.
-  void Fail(const std::exception_ptr& error);
+  // Each step is given its update's token. Once it is cancelled, by `Interrupt` or by a newer
+  // update that now owns the queue, the step adds nothing to the queue, runs nothing more and
+  // raises nothing.
+  Task<bool> PrepareCommandList(CancellationToken token);
+  Task<> EnqueueLocaleCommand(InitResponse initResponse, CancellationToken token);
+  Task<> EnqueueConfigUpdateCommand(InitResponse initResponse, CancellationToken token);
+  Task<> EnqueuePreDownloadCommand(InitResponse initResponse, CancellationToken token);
+  Task<> EnqueueAssetBundleCommand(InitResponse initResponse, CancellationToken token);
+  void EnqueueToCommandQueue(UpdateCommandQueue commands, const CancellationToken& token);
+  Task<bool> ExecuteCommandList(CancellationToken token);
+  /// Logs the error, raises the error signal and drops the queue; for a cancelled update, only
+  /// notes the error.
+  void Fail(const std::exception_ptr& error, const CancellationToken& token);
 
   Ref<PatchUpdateSignalBus> _signalBus;
   Ref<IAppInitLoader> _appInitLoader;

@@ -92,6 +92,33 @@ TEST_F(PatchUpdateTest, InterruptEndsTheWaitAndNoLaterCommandRuns) {
   EXPECT_TRUE(Update());
 }
 
+TEST_F(PatchUpdateTest, TheCommandRunningAtAnInterruptEndsTheUpdateWithoutSignals) {
+  Publish(2);
+  const Task<bool> update = _manager->TryStartUpdate();
+  RunInRealTimeUntil([&] { return _systemState->Current() == SystemState::Loading; });
+  _manager->Interrupt();
+  // The locale command was running; it ends, and reloads the texts.
+  RunInRealTimeUntil([&] { return _localization->loads == 1; });
+  RunFrames(2);
+  EXPECT_THROW(update.Get(), CanceledError);
+  EXPECT_THAT(_signals->heard, ElementsAre("Start", "FetchInit", testing::StartsWith("Total ")));
+}
+
+TEST_F(PatchUpdateTest, AnUpdateStartedWhileAnotherRunsIsTheOnlyOneThatGoesOn) {
+  Publish(2);
+  const Task<bool> first = _manager->TryStartUpdate();
+  RunInRealTimeUntil([&] { return _systemState->Current() == SystemState::Loading; });
+  const Task<bool> second = _manager->TryStartUpdate();
+  RunInRealTimeUntil([&] { return second.IsDone(); });
+  RunFrames(2);
+  EXPECT_THROW(first.Get(), CanceledError);
+  EXPECT_TRUE(second.Get());
+  EXPECT_EQ(std::ranges::count(_signals->heard, "Finish"), 1);
+  EXPECT_EQ(std::ranges::count(_signals->heard, "EndPreDownload"), 1);
+  EXPECT_EQ(_signals->heard.back(), "Finish");
+  EXPECT_EQ(DeviceFiles(), ExpectedFiles(2));
+}
+
 TEST_F(PatchUpdateTest, WhatAKilledUpdateLeftHalfWrittenIsRemoved) {
   Publish(2);
   Install(1);
