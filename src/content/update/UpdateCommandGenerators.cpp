@@ -1,6 +1,7 @@
 #include "content/update/UpdateCommandGenerators.h"
 
 #include <algorithm>
+#include <map>
 
 #include "content/config/ConfigSchema.h"
 #include "content/update/ContentFiles.h"
@@ -226,21 +227,31 @@ Task<UpdateCommandQueue> AssetBundleUpdateCommandGenerator::GenerateAssetBundleC
     const std::string folder = GetAssetBundleLoadPath(storybook);
     const std::string serverPath = _userGlobalSetting->ExternalCdnEndPoint.value_or("") + "/" +
                                    _appVersionModel->Version + "/" + storybook;
+    // A bundle arrives under its address's last segment, which two entries may share; each
+    // further one of a segment arrives in a folder of its own, so that none overwrites another.
     std::vector<ValidateBundleDownloadCommand::Download> downloads;
+    std::map<std::string, size_t> arrivals;
+    std::vector<std::string> incomingFolders;
     for (const AssetBundleHashableItem& entry : kept) {
       if (!entry.Url) throw InvalidDataError("The bundle " + *entry.Name + " has no Url.");
       CheckContentPath(*entry.Url, "the bundle address");
-      ContentFileName(*entry.Url, "the bundle address");
+      const std::string_view address = *entry.Url;
+      const size_t arrival = arrivals[ContentFileName(
+          address.substr(0, address.find_first_of("?#")), "the bundle address")]++;
+      if (arrival == incomingFolders.size()) {
+        incomingFolders.push_back(IncomingFolderOf(folder) +
+                                  (arrival == 0 ? "" : std::to_string(arrival) + "/"));
+      }
       auto downloader = Make<AssetBundleDownloader>(
-          serverPath + *entry.Url, IncomingFolderOf(folder), entry.Size,
+          serverPath + *entry.Url, incomingFolders[arrival], entry.Size,
           AssetBundleDownloader::ProgressCallback(
               this, &AssetBundleUpdateCommandGenerator::OnDownloadProgress));
       _progressMap.emplace_back(downloader, 0.0F);
       downloads.push_back({std::move(downloader), entry});
     }
 
-    if (!downloads.empty()) {
-      queue.push_back(Make<CreateDirectoryCommand>(IncomingFolderOf(folder)));
+    for (const std::string& incoming : incomingFolders) {
+      queue.push_back(Make<CreateDirectoryCommand>(incoming));
     }
     for (size_t start = 0; start < downloads.size(); start += AssetBundleBatchSize) {
       std::vector<Ref<AssetBundleDownloader>> batch;

@@ -169,6 +169,26 @@ TEST_F(PatchUpdateTest, AHostileCatalogueFailsTheUpdateAndWritesNothingOutside) 
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr("which leads outside its folder")));
 }
 
+TEST_F(PatchUpdateTest, BundlesWhoseAddressesEndAlikeEachArriveUnderTheirOwnName) {
+  Publish(2);
+  Serve(ServerPath("park") + "/index", "index");
+  Serve(ServerPath("park") + "/x/same", "first bundle");
+  Serve(ServerPath("park") + "/y/same", "second bundle");
+  Serve(BundleCatalogue("park"),
+        Format(R"({{"Items": [
+                 {{"Name": "assetbundleconfig", "Url": "/index", "Hash": "{0}",
+                   "TriggerEvent": "OnPredownload"}},
+                 {{"Name": "a", "Url": "/x/same", "Hash": "{1}"}},
+                 {{"Name": "b", "Url": "/y/same?v=2", "Hash": "{2}"}}]}})",
+               Md5Of("index"), Md5Of("first bundle"), Md5Of("second bundle")));
+  _storybooks->storybooks = {"park"};
+  _bundleManager->storybooks = {"park"};
+  EXPECT_TRUE(Update());
+  const auto files = DeviceFiles();
+  EXPECT_EQ(files.at("Download/park/Asset/a"), "first bundle");
+  EXPECT_EQ(files.at("Download/park/Asset/b"), "second bundle");
+}
+
 TEST_F(PatchUpdateTest, BundlesAreChosenByLanguageStepAndNameAndBatchedByTwelve) {
   Publish(2);
   std::string items;
