@@ -1,0 +1,57 @@
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/io/server/FolderServer.h"
+
+namespace miravo {
+namespace {
+
+/// Serves until the user interrupts it.
+int Serve(const std::filesystem::path& folder, int port) {
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGINT);
+  sigaddset(&stops, SIGTERM);
+  // Blocked before the server's threads start, so that they inherit it and only `sigwait` sees it.
+  pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+
+  LoopbackServer server;
+  ServeFolder(server, folder);
+  server.Start(port);
+  std::printf("Serving %s at %s\n", folder.string().c_str(), server.Url().c_str());
+  std::fflush(stdout);
+  int stop = 0;
+  sigwait(&stops, &stop);
+  server.Stop();
+  return 0;
+}
+
+int Run(int argumentCount, char** arguments) {
+  CLI::App commandLine("Builds a content source folder into the tree a content server serves");
+  commandLine.require_subcommand(1);
+
+  std::filesystem::path served;
+  int port = 8080;
+  auto* serve = commandLine.add_subcommand("serve", "Serve a built tree on this machine only");
+  serve->add_option("DIR", served, "The folder to serve")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  serve->add_option("--port", port, "The port, or 0 for any free one (default: 8080)")
+      ->check(CLI::Range(0, 65535));
+
+  CLI11_PARSE(commandLine, argumentCount, arguments);
+  try {
+    if (serve->parsed()) return Serve(served, port);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "miravo-content: %s\n", error.what());
+  }
+  return 1;
+}
+
+}  // namespace
+}  // namespace miravo
+
+int main(int argumentCount, char** arguments) { return miravo::Run(argumentCount, arguments); }
