@@ -6,8 +6,10 @@
  * its configuration, always on the main thread and always from inside one of the calls below.
  *
  * Threads: every function is for the host's main thread, the one that created the module, except
- * `miravo_send_message` and `miravo_put_camera_frame`, which any thread may call. No call may
- * overlap `miravo_destroy`.
+ * `miravo_send_message` and `miravo_put_camera_frame`, which any thread may call; on another
+ * thread the others give `MIRAVO_INVALID_STATE` and do nothing. No call may overlap
+ * `miravo_destroy`. A callback or hook may call the module again, but not run a frame or destroy
+ * it: those give `MIRAVO_INVALID_STATE` there.
  *
  * Texts are UTF-8 and end with a zero byte. A text or picture that the module hands to a callback
  * or hook is good only until that returns.
@@ -60,7 +62,8 @@ enum {
   MIRAVO_OK = 0,
   /** A null, malformed or unknown argument. */
   MIRAVO_INVALID_ARGUMENT = 1,
-  /** Not now: a module already exists, or the call came from inside one of its callbacks. */
+  /** Not now: a module already exists, or the call came from another thread than the main one,
+   * or from inside one of the module's callbacks. */
   MIRAVO_INVALID_STATE = 2,
   /** The module failed; the log says why. */
   MIRAVO_FAILED = 3,

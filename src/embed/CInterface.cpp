@@ -12,6 +12,7 @@ namespace {
 /// Runs `action` and says how it went; nothing that it throws leaves.
 template <class Action>
 miravo_result Guarded(Action&& action) noexcept {
+  const HostCall call;
   try {
     std::forward<Action>(action)();
     return MIRAVO_OK;
@@ -62,7 +63,7 @@ MIRAVO_API miravo_result miravo_create(const miravo_config* config, miravo_modul
 MIRAVO_API miravo_result miravo_destroy(miravo_module* module) {
   if (!module) return MIRAVO_OK;
   return Guarded([&] {
-    EmbeddedModule::CheckCanEnd();
+    module->module.CheckCanEnd();
     delete module;
   });
 }

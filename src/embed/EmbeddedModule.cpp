@@ -87,15 +87,27 @@ EmbeddedModule::~EmbeddedModule() {
   _application.reset();
 }
 
-void EmbeddedModule::CheckCanEnd() {
-  if (AppWide<FrameLoop>().IsInFrame()) {
-    throw InvalidOperationError("The module cannot be destroyed inside one of its frames.");
+void EmbeddedModule::CheckMainThread() const {
+  if (std::this_thread::get_id() != _mainThread) {
+    throw InvalidOperationError("The module takes this call only on the thread that made it.");
+  }
+}
+
+void EmbeddedModule::CheckCanEnd() const {
+  CheckMainThread();
+  if (AppWide<FrameLoop>().IsInFrame() || HostCall::IsNested()) {
+    throw InvalidOperationError(
+        "The module cannot be destroyed inside one of its frames or callbacks.");
   }
 }
 
 void EmbeddedModule::RunFrame(Seconds elapsed) {
+  CheckMainThread();
   auto& loop = AppWide<FrameLoop>();
   if (loop.IsInFrame()) throw InvalidOperationError("A frame cannot run inside another.");
+  if (HostCall::IsNested()) {
+    throw InvalidOperationError("A frame cannot run inside one of the module's callbacks.");
+  }
   if (elapsed < Seconds(0)) throw ArgumentOutOfRangeError("A frame's time cannot be negative.");
   if (!loop.IsPaused()) loop.RunFrame(elapsed);
 }
@@ -112,14 +124,19 @@ void EmbeddedModule::SendMessage(std::string_view message) {
 }
 
 void EmbeddedModule::Touch(int finger, TouchPhase phase, Vec2 topDown) {
+  CheckMainThread();
   const Screen& screen = AppWide<Screen>();
   AppWide<Input>().Touch(finger, phase,
                          {topDown.x, static_cast<float>(screen.Height()) - topDown.y});
 }
 
-void EmbeddedModule::SetPaused(bool isPaused) { AppWide<FrameLoop>().SetPaused(isPaused); }
+void EmbeddedModule::SetPaused(bool isPaused) {
+  CheckMainThread();
+  AppWide<FrameLoop>().SetPaused(isPaused);
+}
 
 void EmbeddedModule::SetScreen(int width, int height, float dpi) {
+  CheckMainThread();
   if (width <= 0 || height <= 0) throw ArgumentOutOfRangeError("A screen has pixels.");
   Screen& screen = AppWide<Screen>();
   screen.SetSize(width, height);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "embed/HostHooks.h"
 #include "hostbridge/messaging/NativeMessageInbox.h"
@@ -14,6 +15,22 @@
 #include "platform/widgets/input/Input.h"
 
 namespace miravo {
+
+/// Marks, on the calling thread, one call of the host's into the module for as long as it lives.
+/// A callback of the module that calls in again is nested inside the call that runs it.
+class HostCall {
+ public:
+  HostCall() noexcept { ++_depth; }
+  ~HostCall() { --_depth; }
+  HostCall(const HostCall&) = delete;
+  HostCall& operator=(const HostCall&) = delete;
+
+  /// Whether the current call came from inside another, through one of the module's callbacks.
+  static bool IsNested() noexcept { return _depth > 1; }
+
+ private:
+  static inline thread_local int _depth = 0;
+};
 
 /// The module as a host embeds it: one application, the phone that the host describes, and the
 /// frames that the host drives. Its methods are for the host's main thread, except where they say.
@@ -29,8 +46,9 @@ class EmbeddedModule {
   EmbeddedModule& operator=(const EmbeddedModule&) = delete;
   ~EmbeddedModule();
 
-  /// Throws `InvalidOperationError` where the module cannot end now: inside one of its frames.
-  static void CheckCanEnd();
+  /// Throws `InvalidOperationError` where the module cannot end now: on another thread than the
+  /// main one, or inside one of its frames or callbacks.
+  void CheckCanEnd() const;
 
   void RunFrame(Seconds elapsed);
   /// `topDown` is in screen pixels with y down.
@@ -50,12 +68,16 @@ class EmbeddedModule {
   HookedShareSheet& ShareSheet() const { return Require(_hooks->shareSheet); }
 
  private:
+  void CheckMainThread() const;
+
   template <class T>
-  static T& Require(const Ref<T>& hooked) {
+  T& Require(const Ref<T>& hooked) const {
+    CheckMainThread();
     if (T* const found = hooked.Get()) return *found;
     throw InvalidOperationError("The host supplied no hooks for the " + TypeName<T>() + ".");
   }
 
+  const std::thread::id _mainThread = std::this_thread::get_id();
   /// Also owns the texts that `_config` points at.
   std::string _persistentDataPath;
   std::string _dataPath;

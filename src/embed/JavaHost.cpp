@@ -17,6 +17,7 @@ Result Guarded(JNIEnv* env, Action&& action) noexcept {
   const auto raise = [&](const char* type, const char* message) {
     if (!env->ExceptionCheck()) env->ThrowNew(env->FindClass(type), message);
   };
+  const HostCall call;
   try {
     return std::forward<Action>(action)();
   } catch (const ArgumentError& error) {
@@ -60,8 +61,7 @@ jlong Create(JNIEnv* env, jclass host, jstring persistentDataPath, jstring dataP
 
 void Destroy(JNIEnv* env, jclass, jlong module) {
   Guarded(env, [&] {
-    ModuleOf(module);
-    EmbeddedModule::CheckCanEnd();
+    ModuleOf(module).CheckCanEnd();
     delete reinterpret_cast<miravo_module*>(module);  // NOLINT(performance-no-int-to-ptr)
   });
 }

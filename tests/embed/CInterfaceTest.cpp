@@ -211,6 +211,32 @@ TEST_F(CInterfaceTest, TouchesPausesAndTheScreenReachTheFrames) {
                                      HasSubstr("Unknown touch phase")));
 }
 
+TEST_F(CInterfaceTest, TheMainThreadsCallsAreRefusedElsewhereAndFromCallbacksOutsideFrames) {
+  Create();
+  // A callback that runs inside a pause, outside any frame.
+  Object owner;
+  std::vector<miravo_result> insidePause;
+  AppWide<FrameLoop>().OnPause.Add(
+      &owner, [&](bool) { insidePause = {miravo_run_frame(_module, 0), miravo_destroy(_module)}; });
+  ASSERT_EQ(miravo_pause(_module), MIRAVO_OK);
+  EXPECT_THAT(insidePause, ElementsAre(MIRAVO_INVALID_STATE, MIRAVO_INVALID_STATE));
+
+  std::vector<miravo_result> elsewhere;
+  std::thread([&] {
+    elsewhere = {miravo_resume(_module),
+                 miravo_run_frame(_module, 0),
+                 miravo_touch(_module, 0, MIRAVO_TOUCH_BEGAN, 0, 0),
+                 miravo_set_screen(_module, 10, 10, 0),
+                 miravo_answer_ios_permission(_module, MIRAVO_IOS_CAMERA, 1),
+                 miravo_destroy(_module)};
+  }).join();
+  EXPECT_THAT(elsewhere, testing::Each(MIRAVO_INVALID_STATE));
+  EXPECT_TRUE(AppWide<FrameLoop>().IsPaused());
+  EXPECT_THAT(TakeLog(),
+              testing::AllOf(testing::SizeIs(8), Contains(HasSubstr("inside one of the module's")),
+                             Contains(HasSubstr("thread that made it"))));
+}
+
 TEST_F(CInterfaceTest, TheLatestCameraFrameWaitsForItsReader) {
   Create();
   const CameraFrames& camera = AppWide<CameraFrames>();
