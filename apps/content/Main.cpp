@@ -4,10 +4,21 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "apps/content/ContentBuild.h"
 #include "platform/io/server/FolderServer.h"
 
 namespace miravo {
 namespace {
+
+int Build(const std::filesystem::path& source, const std::filesystem::path& out) {
+  content::BuildContent(
+      source, out, MIRAVO_BUILT_IN_ASSETS, [](int done, int total, std::string_view step) {
+        std::printf("[%d/%d] %.*s\n", done + 1, total, static_cast<int>(step.size()), step.data());
+        std::fflush(stdout);
+      });
+  std::printf("Built %s\n", out.string().c_str());
+  return 0;
+}
 
 /// Serves until the user interrupts it.
 int Serve(const std::filesystem::path& folder, int port) {
@@ -33,6 +44,15 @@ int Run(int argumentCount, char** arguments) {
   CLI::App commandLine("Builds a content source folder into the tree a content server serves");
   commandLine.require_subcommand(1);
 
+  std::filesystem::path source;
+  std::filesystem::path out;
+  auto* build = commandLine.add_subcommand("build", "Build the server tree of a source folder");
+  build->add_option("SOURCE", source, "The content source folder (see docs/content.md)")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  build->add_option("OUT", out, "The folder to put the tree in; what it held is replaced")
+      ->required();
+
   std::filesystem::path served;
   int port = 8080;
   auto* serve = commandLine.add_subcommand("serve", "Serve a built tree on this machine only");
@@ -44,6 +64,7 @@ int Run(int argumentCount, char** arguments) {
 
   CLI11_PARSE(commandLine, argumentCount, arguments);
   try {
+    if (build->parsed()) return Build(source, out);
     if (serve->parsed()) return Serve(served, port);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "miravo-content: %s\n", error.what());

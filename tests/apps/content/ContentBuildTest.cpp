@@ -1,0 +1,294 @@
+#include <cstdio>
+#include <filesystem>
+
+#include "apps/content/ContentBuild.h"
+#include "apps/content/ContentError.h"
+#include "platform/core/json/Json.h"
+#include "platform/io/bundles/Bundle.h"
+#include "platform/io/files/AtomicFile.h"
+#include "platform/io/files/Digests.h"
+#include "platform/io/nrbf/Nrbf.h"
+#include "support/AppTest.h"
+
+namespace miravo::content {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CatalogueItem {
+  std::string Url;
+  std::string Hash;
+  std::string Name;
+  double Size = -1;
+  int Localisation = -1;
+  std::string TriggerEvent;
+  MIRAVO_FIELDS(Url, Hash, Name, Size, Localisation, TriggerEvent)
+};
+
+struct Catalogue {
+  std::vector<CatalogueItem> Items;
+  MIRAVO_FIELDS(Items)
+};
+
+struct InitFile {
+  std::string asset_bundle_url;
+  std::string config_url;
+  std::string localization_url;
+  MIRAVO_FIELDS(asset_bundle_url, config_url, localization_url)
+};
+
+/// Every file below `folder` by its path there, with its bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) {
+      files[entry.path().lexically_relative(folder).generic_string()] = ReadWholeFile(entry.path());
+    }
+  }
+  return files;
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+class ContentBuildTest : public AppTest {
+ protected:
+  static fs::path Fixture() { return SourceFolder() / "tests/apps/content/source"; }
+
+  void Build(const fs::path& source, const fs::path& out) {
+    BuildContent(source, out, {},
+                 [&](int done, int total, std::string_view) { _steps.emplace_back(done, total); });
+  }
+
+  /// A copy of the fixture, to break.
+  fs::path CopyOfFixture(const std::string& name) const {
+    const fs::path copy = Folder() / name;
+    fs::copy(Fixture(), copy, fs::copy_options::recursive);
+    return copy;
+  }
+
+  std::vector<std::pair<int, int>> _steps;
+};
+
+TEST_F(ContentBuildTest, TheTreeListsEachFileWithItsDigestForBothSystems) {
+  const fs::path out = Folder() / "out";
+  Build(Fixture(), out);
+  const fs::path version = out / "8.17.0";
+  EXPECT_THAT(Names(version), ElementsAre("bookShelf.json", "magic", "posters"));
+  EXPECT_EQ(ReadWholeFile(version / "bookShelf.json"), ReadWholeFile(Fixture() / "bookShelf.json"));
+  ASSERT_FALSE(_steps.empty());
+  EXPECT_EQ(_steps.back().first + 1, _steps.back().second);
+
+  const auto catalogue = [](const fs::path& file) {
+    return FromJson<Catalogue>(ReadWholeFile(file)).Items;
+  };
+  // Every listed file is where its address leads, with the digest and size listed.
+  const auto checked = [](const fs::path& root, const CatalogueItem& item) {
+    const fs::path file = root / item.Url.substr(1);
+    EXPECT_TRUE(item.Url.starts_with('/')) << item.Url;
+    EXPECT_EQ(Md5HexOfFile(file), item.Hash) << item.Url;
+    return file;
+  };
+
+  for (const std::string world : {"magic", "posters"}) {
+    const fs::path folder = version / world;
+    const auto init = FromJson<InitFile>(ReadWholeFile(folder / "init.json"));
+    const fs::path locales = folder / init.localization_url.substr(1);
+    const fs::path configs = folder / init.config_url.substr(1);
+    for (const auto& item : catalogue(locales / "_hash.json")) {
+      EXPECT_EQ(
+          ReadWholeFile(checked(locales, item)),
+          ReadWholeFile(Fixture() / "storybooks" / world / "localisation" / item.Url.substr(1)));
+    }
+    for (const auto& item : catalogue(configs / "_confighash.json")) checked(configs, item);
+
+    std::vector<std::string> marks;
+    for (const std::string platform : {"Android", "iOS"}) {
+      const fs::path bundles = folder / init.asset_bundle_url.substr(1) / platform;
+      for (const auto& item : catalogue(bundles / "_assethash.json")) {
+        const fs::path file = checked(folder, item);
+        EXPECT_EQ(file.parent_path(), bundles);
+        EXPECT_EQ(file.filename(), item.Name);
+        EXPECT_EQ(item.Size, static_cast<double>(fs::file_size(file)));
+        if (platform == "Android") {
+          marks.push_back(Format("{0} {1} {2}", item.Name, item.Localisation, item.TriggerEvent));
+        }
+      }
+    }
+    // Both systems get the same files; their catalogues differ only in the addresses.
+    auto android = Snapshot(folder / "Asset/Android");
+    auto ios = Snapshot(folder / "Asset/iOS");
+    EXPECT_EQ(ReplaceAll(android.extract("_assethash.json").mapped(), "/Android/", "/iOS/"),
+              ios.extract("_assethash.json").mapped());
+    EXPECT_EQ(android, ios);
+    if (world == "magic") {
+      EXPECT_THAT(Names(locales), ElementsAre("_hash.json", "enUS.json", "ja.json"));
+      EXPECT_THAT(Names(configs), ElementsAre("_confighash.json", "appGeneralSetting.json",
+                                              "lensViewSetting.json"));
+      EXPECT_THAT(marks,
+                  ElementsAre("assetbundleconfig 62 OnPredownload", "magic-ui 62 OnPredownload",
+                              "magic-prefabs 62 ", "intro_en.mp4 2 "));
+    } else {
+      EXPECT_THAT(marks, ElementsAre("assetbundleconfig 62 OnPredownload", "posters-walls 34 "));
+    }
+  }
+
+  const fs::path magic = version / "magic/Asset/Android";
+  const BundleReader prefabs(magic / "magic-prefabs");
+  EXPECT_THAT(prefabs.Entries(), ElementsAre("Prefabs/Gate.prefab", "Prefabs/Sign.prefab"));
+  EXPECT_EQ(prefabs.Read("Prefabs/Sign.prefab"),
+            ReadWholeFile(Fixture() / "storybooks/magic/assets/Prefabs/Sign.prefab"));
+  EXPECT_EQ(ReadWholeFile(magic / "intro_en.mp4"), "a short film");
+}
+
+TEST_F(ContentBuildTest, TheIndexFindsEachAssetByItsOwnNameAndItsBundlesDependencies) {
+  const fs::path out = Folder() / "out";
+  Build(Fixture(), out);
+  const auto entries = [&](const std::string& world) {
+    const BundleReader index(out / "8.17.0" / world / "Asset/iOS/assetbundleconfig");
+    EXPECT_THAT(index.Entries(), ElementsAre("assetbundleconfig"));
+    const NrbfObject root =
+        ReadNrbf(index.Read("assetbundleconfig").value(), {"AssetBundleConfig", "ABBase"}, world);
+    std::vector<std::string> lines;
+    for (const NrbfValue& item :
+         std::get<std::shared_ptr<const NrbfList>>(root.Member("ABList", NrbfKind::List).value)
+             ->items) {
+      const auto& entry = *std::get<std::shared_ptr<const NrbfObject>>(item);
+      const auto text = [&](std::string_view name) {
+        return std::get<std::string>(entry.Member(name, NrbfKind::String).value);
+      };
+      EXPECT_EQ(std::get<uint32_t>(entry.Member("Crc", NrbfKind::UInt32).value),
+                Crc32(text("Path")));
+      std::string line = text("Path") + " in " + text("ABName") + " as " + text("AssetName");
+      const NrbfValue& dependencies = entry.Member("ABDependencies", NrbfKind::List).value;
+      if (const auto* names = std::get_if<std::shared_ptr<const NrbfList>>(&dependencies)) {
+        for (const NrbfValue& name : (*names)->items)
+          line += ", needs " + std::get<std::string>(name);
+      }
+      lines.push_back(line);
+    }
+    return lines;
+  };
+  EXPECT_THAT(
+      entries("magic"),
+      ElementsAre("Prefabs/Gate.prefab in magic-prefabs as Prefabs/Gate.prefab, needs magic-ui",
+                  "Prefabs/Sign.prefab in magic-prefabs as Prefabs/Sign.prefab, needs magic-ui",
+                  "UI/Glow.png in magic-ui as UI/Glow.png",
+                  "UI/Lens.png in magic-ui as UI/Lens.png"));
+  EXPECT_THAT(entries("posters"),
+              ElementsAre("Posters/Wall.prefab in posters-walls as Posters/Wall.prefab, needs "
+                          "magic-prefabs"));
+}
+
+TEST_F(ContentBuildTest, TheSameSourceGivesTheSameBytesAndABuildReplacesTheTreeWhole) {
+  const fs::path source = CopyOfFixture("source");
+  Build(source, Folder() / "first");
+  // Later times on every file of the source change nothing.
+  for (const auto& entry : fs::recursive_directory_iterator(source)) {
+    fs::last_write_time(entry.path(), fs::file_time_type::clock::now() + std::chrono::hours(3));
+  }
+  const fs::path second = Folder() / "second";
+  Build(source, second);
+  const auto built = Snapshot(second);
+  EXPECT_EQ(Snapshot(Folder() / "first"), built);
+
+  WriteFile("second/8.17.0/stale.json", "{}");
+  Build(source, second);
+  EXPECT_EQ(Snapshot(second), built);
+  EXPECT_THAT(Names(Folder()), ElementsAre("first", "second", "source"));
+}
+
+TEST_F(ContentBuildTest, BrokenContentIsRefusedWithItsFileAndReasonAndTheOldTreeStays) {
+  const fs::path out = Folder() / "out";
+  Build(Fixture(), out);
+  const auto before = Snapshot(out);
+  ASSERT_EQ(Crc32("UI/Icon65289.png"), Crc32("UI/Icon24900022.png"));
+
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> writes;
+    std::vector<std::string> message;
+  };
+  const std::string magicBundles = "storybooks/magic/bundles.json";
+  const Case cases[] = {
+      {{{"storybooks/magic/config/appGeneralSetting.json", R"({ "Title": )"}},
+       {"storybooks/magic/config/appGeneralSetting.json: "}},
+      {{{"storybooks/magic/assets/Prefabs/Gate.prefab",
+         R"({"children": [{"name": "Sign", "template": "Prefabs/Lamp"}]})"}},
+       {"storybooks/magic/assets/Prefabs/Gate.prefab", "\"Prefabs/Lamp\", which no bundle holds"}},
+      {{{"storybooks/magic/config/appGeneralSetting.json", R"({"Icon": "UI/Missing.png"})"}},
+       {"storybooks/magic/config/appGeneralSetting.json", "\"UI/Missing.png\", which no bundle"}},
+      {{{"storybooks/magic/assets/UI/Icon65289.png", "a"},
+        {"storybooks/magic/assets/UI/Icon24900022.png", "b"}},
+       {"storybooks/magic/assets/UI/Icon", "collides with that of"}},
+      {{{"storybooks/posters/assets/UI/Lens.png", "a"},
+        {"storybooks/posters/bundles.json",
+         R"({"Bundles": [{"Name": "posters-walls", "Assets": ["Posters/", "UI/"]}]})"}},
+       {"\"UI/Lens.png\" is also that of storybooks/magic/assets/UI/Lens.png"}},
+      {{{magicBundles, R"({"Bundles": [{"Name": "../magic-ui", "Assets": ["UI/", "Prefabs/"]}]})"}},
+       {magicBundles, "\"../magic-ui\" is no plain file name"}},
+      {{{magicBundles, R"({"Bundles": [{"Name": "all", "Assets": ["UI/", "Prefabs/"]}],
+                          "Files": [{"Path": "../../../bookShelf.json"}]})"}},
+       {magicBundles, "\"../../../bookShelf.json\" holds \"..\", which is no plain file name"}},
+      {{{magicBundles, R"({"Bundles": [{"Name": "all", "Assets": ["UI/", "Prefabs/", "Lamp"]}]})"}},
+       {magicBundles, "names \"Lamp\", which is no asset"}},
+      {{{magicBundles, R"({"Bundles": [{"Name": "all", "Asets": ["UI/", "Prefabs/"]}]})"}},
+       {magicBundles, "Asets"}},
+      {{{"storybooks/magic/assets/Extra/Lamp.png", "a"}},
+       {"storybooks/magic/assets/Extra/Lamp.png: no bundle of bundles.json holds this asset"}},
+      {{{"storybooks/posters/bundles.json",
+         R"({"Bundles": [{"Name": "Magic-UI", "Assets": ["Posters/"]}]})"}},
+       {"storybooks/posters/bundles.json", "\"Magic-UI\" is taken already, in storybooks/magic"}},
+      {{{"storybooks/magic/localisation/english.json", "{}"}},
+       {"storybooks/magic/localisation/english.json: expected a language's file"}},
+      {{{"bookShelf.json", R"({"Storybooks": {}, "BaseSetting": {"ArWorldName": "venue"}})"}},
+       {"bookShelf.json", "\"venue\", which has no folder"}},
+  };
+  int index = 0;
+  for (const Case& broken : cases) {
+    const fs::path source = CopyOfFixture("case" + std::to_string(index++));
+    for (const auto& [file, content] : broken.writes) {
+      fs::create_directories((source / file).parent_path());
+      WriteFileAtomically(source / file, content);
+    }
+    try {
+      Build(source, out);
+      ADD_FAILURE() << broken.message.front() << ": the build succeeded";
+    } catch (const ContentError& error) {
+      for (const std::string& part : broken.message) {
+        EXPECT_THAT(error.what(), HasSubstr(part)) << broken.message.front();
+      }
+    }
+    EXPECT_EQ(Snapshot(out), before) << broken.message.front();
+    fs::remove_all(source);
+  }
+  EXPECT_THAT(Names(Folder()), ElementsAre("out"));
+}
+
+TEST_F(ContentBuildTest, TheCommandShowsItsProgressAndRefusesWithTheReason) {
+  const auto run = [&](const fs::path& source, std::string& output) {
+    const std::string command = Format("{0} build {1} {2} 2>&1", MIRAVO_CONTENT_TOOL,
+                                       source.string(), (Folder() / "out").string());
+    FILE* pipe = popen(command.c_str(), "r");
+    output.clear();
+    for (int letter; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
+    return pclose(pipe);
+  };
+  std::string output;
+  EXPECT_EQ(run(Fixture(), output), 0) << output;
+  EXPECT_THAT(output, HasSubstr("[1/9] magic: texts and configuration\n"));
+  EXPECT_THAT(output, HasSubstr("[9/9] posters:"));
+
+  const fs::path broken = CopyOfFixture("broken");
+  WriteFileAtomically(broken / "storybooks/posters/config/lensViewSetting.json", "[");
+  EXPECT_NE(run(broken, output), 0);
+  EXPECT_THAT(output, HasSubstr("miravo-content: storybooks/posters/config/lensViewSetting.json"));
+}
+
+}  // namespace
+}  // namespace miravo::content
