@@ -24,8 +24,9 @@ enum class LanguageName { NONE, enUS, zhHK, zhCN, ja, ko };
 
 std::string Lowered(std::string_view text) {
   std::string lowered(text);
-  for (char& letter : lowered)
+  for (char& letter : lowered) {
     letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  }
   return lowered;
 }
 
@@ -278,9 +279,30 @@ class Reader {
                               nullptr};
     const JsonReader root(bookshelf, options);
     if (!root.IsObject()) root.Fail("expected an object with Storybooks and BaseSetting");
-    if (const auto storybooks = root.Member("Storybooks"); !storybooks || !storybooks->IsObject()) {
+    const auto storybooks = root.Member("Storybooks");
+    if (!storybooks || !storybooks->IsObject()) {
       root.Fail("expected Storybooks, an object of storybooks by name");
     }
+    if (const auto base = root.Member("BaseSetting"); !base || !base->IsObject()) {
+      root.Fail("expected BaseSetting, the settings that every storybook starts from");
+    }
+    // The module skips a step whose mode it cannot read, and fails on one without data.
+    storybooks->ForEachMember([](const std::string&, const JsonReader& storybook) {
+      const auto steps = storybook.IsObject() ? storybook.Member("MergeSettings") : std::nullopt;
+      if (!steps || steps->IsNull()) return;
+      for (size_t index = 0; index < steps->ItemCount(); ++index) {
+        const JsonReader step = steps->Item(index);
+        const auto mode = step.Member("MergeType");
+        const std::string name = mode && (mode->IsText() || mode->IsNumber()) ? mode->Text() : "";
+        const auto number = ParseNumber<int>(name);
+        if (!ParseEnum<ArrayMerge>(name) && !(number && *number >= 0 && *number <= 3)) {
+          step.Fail("expected MergeType: Concat, Union, Replace or Merge, or 0 to 3");
+        }
+        if (const auto data = step.Member("Data"); !data || !data->IsObject()) {
+          step.Fail("expected Data, the settings that the step changes");
+        }
+      }
+    });
     std::set<std::string, std::less<>> worlds;
     for (const SourceStorybook& storybook : source.storybooks) worlds.insert(storybook.world);
     ForEachWorldNamed(root, [&](const JsonReader& value) {

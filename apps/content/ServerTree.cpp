@@ -36,8 +36,8 @@ struct Delivered {
 
 class TreeWriter {
  public:
-  TreeWriter(const ContentSource& source, fs::path out, const BuildProgress& progress)
-      : _source(source), _version(std::move(out) / kAppVersion), _progress(progress) {
+  TreeWriter(const ContentSource& source, const fs::path& out, const BuildProgress& progress)
+      : _source(source), _version(out / kAppVersion), _progress(progress) {
     for (const SourceStorybook& storybook : source.storybooks) {
       _total += 3 + static_cast<int>(storybook.bundles.size());
       for (const SourceBundle& bundle : storybook.bundles) {

@@ -248,6 +248,10 @@ TEST_F(ContentBuildTest, BrokenContentIsRefusedWithItsFileAndReasonAndTheOldTree
        {"storybooks/magic/localisation/english.json: expected a language's file"}},
       {{{"bookShelf.json", R"({"Storybooks": {}, "BaseSetting": {"ArWorldName": "venue"}})"}},
        {"bookShelf.json", "\"venue\", which has no folder"}},
+      {{{"bookShelf.json", R"({"Storybooks": {"A": {"MergeSettings": [{"MergeType": "replace",
+                                "Data": {}}]}}, "BaseSetting": {}})"}},
+       {"bookShelf.json: Storybooks.A.MergeSettings[0]", "expected MergeType"}},
+      {{{"bookShelf.json", R"({"Storybooks": {"A": {}}})"}}, {"bookShelf.json", "BaseSetting"}},
   };
   int index = 0;
   for (const Case& broken : cases) {

@@ -27,7 +27,7 @@ std::optional<fs::path> FileBelow(const fs::path& root, std::string_view request
     file /= piece;
   }
   std::error_code error;
-  const fs::path resolved = fs::canonical(file, error);
+  fs::path resolved = fs::canonical(file, error);
   if (error || !IsBelow(resolved, root) || !fs::is_regular_file(resolved, error)) {
     return std::nullopt;
   }
