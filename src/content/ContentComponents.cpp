@@ -1,10 +1,15 @@
 #include "content/ContentComponents.h"
 
 #include "content/resources/UiComponent.h"
+#include "content/tags/SceneObjectTag.h"
 #include "platform/scene/templates/ComponentRegistry.h"
 
 namespace miravo {
 
-void RegisterContentComponents() { AppWide<ComponentRegistry>().Add<UiComponent>(); }
+void RegisterContentComponents() {
+  auto& registry = AppWide<ComponentRegistry>();
+  registry.Add<UiComponent>();
+  registry.Add<SceneObjectTag>();
+}
 
 }  // namespace miravo

@@ -83,6 +83,10 @@ class IStoryBookConfig {
   virtual const Ref<UiModel>& GetUiModel() const = 0;
 };
 
+/// The storybook's world name, which comes from the server and goes into keys: throws
+/// `KeyOutsideRootError` unless it names one folder.
+std::string_view WorldFolderOf(const IStoryBookConfig& config);
+
 /// The storybook to use instead when this one's conditions do not hold.
 class IFallBackableStoryBookConfig : public IPortaConfig {
  public:

@@ -99,6 +99,13 @@ TEST(JsonTest, MergesTreesInFourArrayModes) {
               R"({"in":{"a":1,"b":3,"c":4},"list":)" + list + "}");
   }
   EXPECT_THROW(base.MergedWith(JsonTree(), ArrayMerge::Concat), ArgumentError);
+
+  // Item by item, only objects merge: an array in an array is replaced whole.
+  const auto nested = JsonTree::Parse(R"({"m":[[1,2],{"a":[1,5]}]})");
+  EXPECT_EQ(
+      nested.MergedWith(JsonTree::Parse(R"({"m":[[3],{"a":[2]}],"n":null})"), ArrayMerge::Merge)
+          .ToString(),
+      R"({"m":[[3],{"a":[2,5]}]})");
 }
 
 }  // namespace

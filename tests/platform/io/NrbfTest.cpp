@@ -8,7 +8,7 @@ namespace {
 using testing::AllOf;
 
 constexpr std::string_view kLibrary =
-    "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    "Miravo.Content, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 const std::set<std::string, std::less<>> kIndexClasses = {"AssetBundleConfig", "ABBase"};
 
 using namespace std::string_view_literals;

@@ -110,7 +110,12 @@ void MergeArrays(Node& base, const Node& other, ArrayMerge mode) {
     const Node& item = other[index];
     const auto isItem = [&](const Node& present) { return AreEqual(present, item); };
     if (mode == ArrayMerge::Merge && index < base.size()) {
-      Merge(base[index], item, mode);
+      // Objects merge; any other value, an array among them, replaces the item.
+      if (base[index].is_object() && item.is_object()) {
+        Merge(base[index], item, mode);
+      } else if (!item.is_null()) {
+        base[index] = item;
+      }
     } else if (mode != ArrayMerge::Union || std::none_of(base.begin(), base.end(), isItem)) {
       base.push_back(item);
     }
@@ -119,7 +124,9 @@ void MergeArrays(Node& base, const Node& other, ArrayMerge mode) {
 
 void Merge(Node& base, const Node& other, ArrayMerge mode) {
   if (base.is_object() && other.is_object()) {
-    for (const auto& [key, value] : other.items()) Merge(base[key], value, mode);
+    for (const auto& [key, value] : other.items()) {
+      if (!value.is_null()) Merge(base[key], value, mode);
+    }
   } else if (base.is_array() && other.is_array()) {
     MergeArrays(base, other, mode);
   } else if (!other.is_null()) {

@@ -29,4 +29,14 @@ std::filesystem::path PathBelow(const std::filesystem::path& root, std::string_v
   return root.string() + "/" + std::string(key);
 }
 
+std::string_view PlainName(std::string_view name, std::string_view what) {
+  const bool isPlain = !name.empty() && name != "." && name != ".." &&
+                       name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+  if (!isPlain) {
+    throw KeyOutsideRootError(
+        Format("The {0} '{1}' is not the name of one file or folder.", what, name));
+  }
+  return name;
+}
+
 }  // namespace miravo

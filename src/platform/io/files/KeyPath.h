@@ -16,4 +16,9 @@ MIRAVO_ERROR(KeyOutsideRootError, ArgumentError);
 /// harmless and kept, so that a leading "/" stays inside. An empty root throws `ArgumentError`.
 std::filesystem::path PathBelow(const std::filesystem::path& root, std::string_view key);
 
+/// `name` if it names one file or folder, to be put in a key. A name from a server that is empty,
+/// "." or "..", or holds "/", "\\" or a NUL, would lead elsewhere: that throws
+/// `KeyOutsideRootError`, whose message calls the name `what`.
+std::string_view PlainName(std::string_view name, std::string_view what);
+
 }  // namespace miravo
