@@ -5,10 +5,10 @@
 
 #include "apps/content/ContentError.h"
 #include "apps/content/References.h"
+#include "platform/core/base/Digests.h"
 #include "platform/core/base/Strings.h"
 #include "platform/core/json/Json.h"
 #include "platform/io/files/AtomicFile.h"
-#include "platform/io/files/Digests.h"
 
 namespace miravo::content {
 namespace {

@@ -1,21 +1,18 @@
 #include "apps/content/ServerTree.h"
 
+#include "content/bundles/AssetBundleConfig.h"
+#include "platform/core/base/Digests.h"
 #include "platform/core/json/Json.h"
 #include "platform/io/bundles/Bundle.h"
 #include "platform/io/files/AtomicFile.h"
-#include "platform/io/files/Digests.h"
-#include "platform/io/nrbf/Nrbf.h"
 
 namespace miravo::content {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kIndexName = "assetbundleconfig";
+constexpr std::string_view kIndexName = AssetBundleConfig::kName;
 constexpr std::string_view kPreDownload = "OnPredownload";
-/// The library that the index's classes belong to, as the module's reader expects it.
-constexpr std::string_view kIndexLibrary =
-    "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 // The roots that each storybook's init file gives, relative to its folder.
 constexpr std::string_view kBundleRoot = "/Asset";
@@ -146,27 +143,15 @@ class TreeWriter {
   /// Each asset is found by its whole path, which is also its name in its bundle, so that no two
   /// assets share a name. A bundle depends on the bundles of the assets that its templates name.
   std::string IndexOf(const SourceStorybook& storybook) const {
-    const auto text = NrbfType::Of(NrbfKind::String);
-    const auto entries = std::make_shared<NrbfList>(NrbfList{NrbfType::ObjectOf("ABBase"), {}});
+    AssetBundleConfig index;
     for (const auto& [path, file] : storybook.assets) {
       const std::string& bundle = _bundleOf.at(path);
-      NrbfValue dependencies;
+      ABBase& entry = index.ABList.emplace_back(ABBase{path, Crc32(path), bundle, path, {}});
       if (const auto named = DependenciesOf(storybook, bundle); !named.empty()) {
-        auto list = std::make_shared<NrbfList>(NrbfList{text, {}});
-        for (const std::string& name : named) list->items.emplace_back(name);
-        dependencies = std::move(list);
+        entry.ABDependencies.emplace(named.begin(), named.end());
       }
-      entries->items.emplace_back(std::make_shared<const NrbfObject>(
-          NrbfObject{"ABBase",
-                     {{"Path", text, path},
-                      {"Crc", NrbfType::Of(NrbfKind::UInt32), Crc32(path)},
-                      {"ABName", text, bundle},
-                      {"AssetName", text, path},
-                      {"ABDependencies", NrbfType::ListOf(text), std::move(dependencies)}}}));
     }
-    const NrbfObject root{"AssetBundleConfig",
-                          {{"ABList", NrbfType::ListOf(NrbfType::ObjectOf("ABBase")), entries}}};
-    return WriteNrbf(root, kIndexLibrary);
+    return index.Write();
   }
 
   std::set<std::string> DependenciesOf(const SourceStorybook& storybook,

@@ -3,11 +3,14 @@
 
 #include "apps/content/ContentBuild.h"
 #include "apps/content/ContentError.h"
+#include "content/bundles/AssetBundleManager.h"
+#include "content/bundles/IDependentStorybooksProvider.h"
+#include "platform/core/base/Digests.h"
 #include "platform/core/json/Json.h"
+#include "platform/core/loop/AppWide.h"
+#include "platform/device/Phone.h"
 #include "platform/io/bundles/Bundle.h"
 #include "platform/io/files/AtomicFile.h"
-#include "platform/io/files/Digests.h"
-#include "platform/io/nrbf/Nrbf.h"
 #include "support/AppTest.h"
 
 namespace miravo::content {
@@ -35,6 +38,15 @@ struct InitFile {
   std::string config_url;
   std::string localization_url;
   MIRAVO_FIELDS(asset_bundle_url, config_url, localization_url)
+};
+
+class DependentStorybooks : public Object, public IDependentStorybooksProvider {
+ public:
+  explicit DependentStorybooks(std::vector<std::string> names) : _names(std::move(names)) {}
+  std::vector<std::string> GetDependentStorybooks() const override { return _names; }
+
+ private:
+  std::vector<std::string> _names;
 };
 
 /// Every file below `folder` by its path there, with its bytes.
@@ -153,23 +165,13 @@ TEST_F(ContentBuildTest, TheIndexFindsEachAssetByItsOwnNameAndItsBundlesDependen
   const auto entries = [&](const std::string& world) {
     const BundleReader index(out / "8.17.0" / world / "Asset/iOS/assetbundleconfig");
     EXPECT_THAT(index.Entries(), ElementsAre("assetbundleconfig"));
-    const NrbfObject root =
-        ReadNrbf(index.Read("assetbundleconfig").value(), {"AssetBundleConfig", "ABBase"}, world);
     std::vector<std::string> lines;
-    for (const NrbfValue& item :
-         std::get<std::shared_ptr<const NrbfList>>(root.Member("ABList", NrbfKind::List).value)
-             ->items) {
-      const auto& entry = *std::get<std::shared_ptr<const NrbfObject>>(item);
-      const auto text = [&](std::string_view name) {
-        return std::get<std::string>(entry.Member(name, NrbfKind::String).value);
-      };
-      EXPECT_EQ(std::get<uint32_t>(entry.Member("Crc", NrbfKind::UInt32).value),
-                Crc32(text("Path")));
-      std::string line = text("Path") + " in " + text("ABName") + " as " + text("AssetName");
-      const NrbfValue& dependencies = entry.Member("ABDependencies", NrbfKind::List).value;
-      if (const auto* names = std::get_if<std::shared_ptr<const NrbfList>>(&dependencies)) {
-        for (const NrbfValue& name : (*names)->items)
-          line += ", needs " + std::get<std::string>(name);
+    for (const ABBase& entry :
+         AssetBundleConfig::Read(index.Read("assetbundleconfig").value(), world).ABList) {
+      EXPECT_EQ(entry.Crc, Crc32(entry.Path));
+      std::string line = entry.Path + " in " + entry.ABName + " as " + entry.AssetName;
+      for (const std::string& name : entry.ABDependencies.value_or(std::vector<std::string>())) {
+        line += ", needs " + name;
       }
       lines.push_back(line);
     }
@@ -184,6 +186,26 @@ TEST_F(ContentBuildTest, TheIndexFindsEachAssetByItsOwnNameAndItsBundlesDependen
   EXPECT_THAT(entries("posters"),
               ElementsAre("Posters/Wall.prefab in posters-walls as Posters/Wall.prefab, needs "
                           "magic-prefabs"));
+
+  // Downloaded as they are served, the bundles of a storybook and the one it depends on give the
+  // module every asset by its path.
+  AppWide<Phone>().persistentDataPath = Folder() / "phone";
+  for (const std::string world : {"magic", "posters"}) {
+    const fs::path folder = AssetBundleManager::GetAssetBundleLoadPath(world);
+    fs::create_directories(folder);
+    fs::copy(out / "8.17.0" / world / "Asset/Android", folder, fs::copy_options::recursive);
+  }
+  const auto manager = Make<AssetBundleManager>(
+      Make<DependentStorybooks>(std::vector<std::string>{"magic", "posters"}));
+  manager->LoadAssetBundleInfos();
+  for (const std::string path : {"Posters/Wall.prefab", "UI/Lens.png", "Prefabs/Sign.prefab"}) {
+    const Ref<BundleAssets> bundle = Await(manager->LoadAssetBundleCache(path));
+    ASSERT_NE(bundle, nullptr) << path;
+    const std::string world = path.starts_with("Posters") ? "posters" : "magic";
+    EXPECT_EQ(bundle->ReadFile(manager->GetAssetName(path).value()),
+              ReadWholeFile(Fixture() / "storybooks" / world / "assets" / path));
+  }
+  manager->Dispose();
 }
 
 TEST_F(ContentBuildTest, TheSameSourceGivesTheSameBytesAndABuildReplacesTheTreeWhole) {

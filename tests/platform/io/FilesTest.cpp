@@ -3,7 +3,6 @@
 #include <csignal>
 
 #include "platform/io/files/AtomicFile.h"
-#include "platform/io/files/Digests.h"
 #include "platform/io/files/FileWrites.h"
 #include "platform/io/files/KeyPath.h"
 #include "support/AppTest.h"
@@ -59,20 +58,6 @@ TEST_F(FilesTest, AnAtomicWriteReplacesTheFileOrLeavesItAsItWas) {
 
   EXPECT_THROW(WriteFileAtomically(Folder() / "missing" / "a.txt", "x"), IoError);
   EXPECT_THROW(ReadWholeFile(Folder() / "missing.txt"), FileNotFoundError);
-}
-
-TEST_F(FilesTest, DigestsMatchTheirStandards) {
-  EXPECT_EQ(Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
-  EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
-  EXPECT_EQ(Crc32("123456789"), 0xCBF43926U);
-  EXPECT_EQ(Crc32(""), 0U);
-
-  // Longer than one piece of the file's read.
-  std::string large(3'000'001, '\0');
-  for (size_t index = 0; index < large.size(); ++index)
-    large[index] = static_cast<char>(index % 253);
-  EXPECT_EQ(Md5HexOfFile(WriteFile("large", large)), Md5Hex(large));
-  EXPECT_THROW(Md5HexOfFile(Folder() / "missing"), FileNotFoundError);
 }
 
 TEST_F(FilesTest, AKeyThatLeavesItsRootIsRefused) {
