@@ -1,3 +1,7 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -11,6 +15,7 @@
 #include "platform/device/Phone.h"
 #include "platform/io/bundles/Bundle.h"
 #include "platform/io/files/AtomicFile.h"
+#include "platform/io/http/Http.h"
 #include "support/AppTest.h"
 
 namespace miravo::content {
@@ -314,6 +319,51 @@ TEST_F(ContentBuildTest, TheCommandShowsItsProgressAndRefusesWithTheReason) {
   WriteFileAtomically(broken / "storybooks/posters/config/lensViewSetting.json", "[");
   EXPECT_NE(run(broken, output), 0);
   EXPECT_THAT(output, HasSubstr("miravo-content: storybooks/posters/config/lensViewSetting.json"));
+}
+
+TEST_F(ContentBuildTest, TheServedTreeGivesItsFilesAndNothingOutsideUntilInterrupted) {
+  const fs::path out = Folder() / "out";
+  Build(Fixture(), out);
+  WriteFile("secret.txt", "not served");
+
+  int output[2];
+  ASSERT_EQ(pipe(output), 0);
+  const pid_t server = fork();
+  if (server == 0) {
+    dup2(output[1], STDOUT_FILENO);
+    close(output[0]);
+    execl(MIRAVO_CONTENT_TOOL, MIRAVO_CONTENT_TOOL, "serve", out.c_str(), "--port", "0", nullptr);
+    _exit(127);
+  }
+  close(output[1]);
+  FILE* printed = fdopen(output[0], "r");
+  char line[512] = {};
+  ASSERT_NE(std::fgets(line, sizeof line, printed), nullptr);
+  std::fclose(printed);
+  const std::string_view shown(line);
+  ASSERT_THAT(shown, HasSubstr(" at http://127.0.0.1:"));
+  const std::string address(Trim(shown.substr(shown.find("http://"))));
+
+  const auto get = [&](const std::string& path) {
+    const Task<HttpResponse> task = SendHttp({.url = address + path.substr(1)});
+    RunInRealTimeUntil([&] { return task.IsDone(); });
+    try {
+      return task.Get().body;
+    } catch (const HttpError& error) {
+      return Format("status {0}", error.Status());
+    }
+  };
+  EXPECT_EQ(get("/8.17.0/magic/Asset/iOS/magic-ui"),
+            ReadWholeFile(out / "8.17.0/magic/Asset/iOS/magic-ui"));
+  EXPECT_EQ(get("/8.17.0/posters/init.json"), ReadWholeFile(out / "8.17.0/posters/init.json"));
+  EXPECT_EQ(get("/%2e%2e/secret.txt"), "status 404");
+  EXPECT_EQ(get("/8.17.0/magic/Config"), "status 404");
+
+  kill(server, SIGINT);
+  int status = 0;
+  ASSERT_EQ(waitpid(server, &status, 0), server);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  Quit();
 }
 
 }  // namespace
