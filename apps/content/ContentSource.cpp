@@ -5,6 +5,7 @@
 
 #include "apps/content/ContentError.h"
 #include "apps/content/References.h"
+#include "content/config/BookShelfConfig.h"
 #include "platform/core/base/Digests.h"
 #include "platform/core/base/Strings.h"
 #include "platform/core/json/Json.h"
@@ -303,35 +304,34 @@ class Reader {
         }
       }
     });
+    // Each storybook's settings as the module builds them: its world and those it depends on
+    // need their folders.
     std::set<std::string, std::less<>> worlds;
     for (const SourceStorybook& storybook : source.storybooks) worlds.insert(storybook.world);
-    ForEachWorldNamed(root, [&](const JsonReader& value) {
-      const std::string world = value.Text();
-      if (world.find('<') == std::string::npos && !worlds.contains(world)) {
-        value.Fail(
-            Format("names the storybook \"{0}\", which has no folder below storybooks/", world));
+    const auto shelf = FromJsonTree<BookShelfConfig>(bookshelf, options);
+    for (const auto& [name, entry] :
+         shelf.Storybooks.value_or(decltype(shelf.Storybooks)::value_type())) {
+      Ref<StoryBookConfig> settings;
+      try {
+        settings = StoryBookConfigRetriever::GetStorybookSetting(shelf, name);
+      } catch (const ArgumentError& error) {
+        root.Fail(Format("the storybook \"{0}\" cannot be merged: {1}", name, error.what()));
       }
-    });
-  }
-
-  static void ForEachWorldNamed(const JsonReader& value,
-                                const std::function<void(const JsonReader&)>& visit) {
-    if (value.IsArray()) {
-      for (size_t index = 0; index < value.ItemCount(); ++index) {
-        ForEachWorldNamed(value.Item(index), visit);
+      const std::string world = settings ? settings->ArWorldName().value_or("") : "";
+      if (world.empty()) root.Fail(Format("the storybook \"{0}\" names no ArWorldName", name));
+      std::vector<std::string> needed{world};
+      if (const auto& dependencies = settings->Dependencies(); dependencies) {
+        const auto& bundles = dependencies->AssetBundles;
+        if (bundles) needed.insert(needed.end(), bundles->begin(), bundles->end());
+      }
+      for (const std::string& folder : needed) {
+        if (folder.find('<') != std::string::npos || worlds.contains(folder)) continue;
+        root.Fail(
+            Format("the storybook \"{0}\" needs the world \"{1}\", which has no folder "
+                   "below storybooks/",
+                   name, folder));
       }
     }
-    if (!value.IsObject()) return;
-    value.ForEachMember([&](const std::string& key, const JsonReader& member) {
-      if (EqualsIgnoreCase(key, "ArWorldName") && member.IsText()) return visit(member);
-      if (EqualsIgnoreCase(key, "AssetBundles") && member.IsArray()) {
-        for (size_t index = 0; index < member.ItemCount(); ++index) {
-          if (member.Item(index).IsText()) visit(member.Item(index));
-        }
-        return;
-      }
-      ForEachWorldNamed(member, visit);
-    });
   }
 
  private:

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "apps/content/ContentBuild.h"
+#include "platform/core/base/Log.h"
 #include "platform/io/server/FolderServer.h"
 
 namespace miravo {
@@ -63,6 +64,10 @@ int Run(int argumentCount, char** arguments) {
       ->check(CLI::Range(0, 65535));
 
   CLI11_PARSE(commandLine, argumentCount, arguments);
+  // The module's readers tell what they read; the tool shows its own progress instead.
+  Log::SetSink([](LogLevel level, std::string_view message) {
+    if (level != LogLevel::Info) Log::WriteToStandardError(level, message);
+  });
   try {
     if (build->parsed()) return Build(source, out);
     if (serve->parsed()) return Serve(served, port);

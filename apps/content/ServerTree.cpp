@@ -75,7 +75,7 @@ class TreeWriter {
     delivered.push_back({std::string(kIndexName), first / kIndexName, kAllLanguages, true});
     WriteBundle(delivered.back().file, {{std::string(kIndexName), IndexOf(storybook)}});
     for (const SourceBundle& bundle : storybook.bundles) {
-      Step(storybook.world, Format("bundle {0}, {1} assets", bundle.name, bundle.assets.size()));
+      Step(storybook.world, Format("bundle {0} ({1} assets)", bundle.name, bundle.assets.size()));
       std::map<std::string, std::string> entries;
       for (const std::string& asset : bundle.assets) {
         entries[asset] = ReadWholeFile(storybook.assets.at(asset));
@@ -84,8 +84,7 @@ class TreeWriter {
           {bundle.name, first / bundle.name, bundle.languages, bundle.isPreDownload});
       WriteBundle(delivered.back().file, entries);
     }
-    Step(storybook.world,
-         Format("{0} loose files and the catalogues", storybook.looseFiles.size()));
+    Step(storybook.world, Format("loose files ({0}) and catalogues", storybook.looseFiles.size()));
     for (const LooseFile& loose : storybook.looseFiles) {
       delivered.push_back({loose.name, first / loose.name, loose.languages, loose.isPreDownload});
       fs::copy_file(loose.file, delivered.back().file);
