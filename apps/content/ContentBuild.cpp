@@ -51,7 +51,12 @@ void BuildContent(const fs::path& source, const fs::path& out, const fs::path& b
   } catch (...) {
     std::error_code ignored;
     fs::remove_all(built, ignored);
-    throw;
+    try {
+      throw;
+    } catch (const fs::filesystem_error& error) {
+      throw IoError(
+          Format("Cannot write the tree beside {0}: {1}.", target.string(), error.what()));
+    }
   }
   fs::remove_all(built);
 }

@@ -17,6 +17,7 @@
 #include "platform/io/files/AtomicFile.h"
 #include "platform/io/http/Http.h"
 #include "support/AppTest.h"
+#include "support/DiskFull.h"
 
 namespace miravo::content {
 namespace {
@@ -303,6 +304,20 @@ TEST_F(ContentBuildTest, BrokenContentIsRefusedWithItsFileAndReasonAndTheOldTree
     fs::remove_all(source);
   }
   EXPECT_THAT(Names(Folder()), ElementsAre("out"));
+}
+
+TEST_F(ContentBuildTest, ABuildThatCannotWriteLeavesTheOldTreeWhole) {
+  const fs::path out = Folder() / "out";
+  Build(Fixture(), out);
+  const auto before = Snapshot(out);
+  const fs::path source = CopyOfFixture("source");
+  WriteFileAtomically(source / "storybooks/magic/files/intro_en.mp4", std::string(256 << 10, 'f'));
+  {
+    const DiskFullAfter full(64 << 10);
+    EXPECT_THROW(Build(source, out), IoError);
+  }
+  EXPECT_EQ(Snapshot(out), before);
+  EXPECT_THAT(Names(Folder()), ElementsAre("out", "source"));
 }
 
 TEST_F(ContentBuildTest, TheCommandShowsItsProgressAndRefusesWithTheReason) {

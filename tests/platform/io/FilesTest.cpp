@@ -1,11 +1,8 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "platform/io/files/AtomicFile.h"
 #include "platform/io/files/FileWrites.h"
 #include "platform/io/files/KeyPath.h"
 #include "support/AppTest.h"
+#include "support/DiskFull.h"
 
 namespace miravo {
 namespace {
@@ -20,27 +17,6 @@ std::vector<std::string> Names(const std::filesystem::path& folder) {
   std::ranges::sort(names);
   return names;
 }
-
-/// Makes every write beyond `bytes` of a file fail, as a full disk does.
-class DiskFullAfter {
- public:
-  explicit DiskFullAfter(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &_old);
-    _oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{bytes, _old.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  DiskFullAfter(const DiskFullAfter&) = delete;
-  DiskFullAfter& operator=(const DiskFullAfter&) = delete;
-  ~DiskFullAfter() {
-    setrlimit(RLIMIT_FSIZE, &_old);
-    std::signal(SIGXFSZ, _oldHandler);
-  }
-
- private:
-  rlimit _old{};
-  void (*_oldHandler)(int) = nullptr;
-};
 
 TEST_F(FilesTest, AnAtomicWriteReplacesTheFileOrLeavesItAsItWas) {
   const auto file = Folder() / "record.json";
