@@ -1,5 +1,6 @@
 #include "content/ContentComponents.h"
 
+#include "content/localisation/LocalizedVideo.h"
 #include "content/resources/UiComponent.h"
 #include "content/tags/SceneObjectTag.h"
 #include "platform/scene/templates/ComponentRegistry.h"
@@ -8,6 +9,7 @@ namespace miravo {
 
 void RegisterContentComponents() {
   auto& registry = AppWide<ComponentRegistry>();
+  registry.Add<LocalizedVideo>();
   registry.Add<UiComponent>();
   registry.Add<SceneObjectTag>();
 }

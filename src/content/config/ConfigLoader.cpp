@@ -61,11 +61,11 @@ Task<Ref<Object>> ConfigLoader::GetModelAsync(const ConfigModelType* type, bool 
 }
 
 LocalConfigLoader::LocalConfigLoader(Ref<IStoryBookConfig> storyBookConfig,
-                                     Ref<Language> applicationLanguage,
+                                     Language applicationLanguage,
                                      Ref<PatchUpdateSignalBus> patchUpdateSignalBus)
     : ConfigReadiness(std::move(patchUpdateSignalBus)),
       _storyBookConfig(std::move(storyBookConfig)),
-      _applicationLanguage(*applicationLanguage) {}
+      _applicationLanguage(applicationLanguage) {}
 
 Task<Ref<Object>> LocalConfigLoader::GetModelAsync(const ConfigModelType* type, bool silent) {
   co_await WaitUntilReady();

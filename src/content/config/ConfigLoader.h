@@ -56,7 +56,7 @@ class ConfigLoader : public ConfigReadiness {
 /// world's name, every time it is asked. For runs in the authoring tools.
 class LocalConfigLoader : public ConfigReadiness {
  public:
-  LocalConfigLoader(Ref<IStoryBookConfig> storyBookConfig, Ref<Language> applicationLanguage,
+  LocalConfigLoader(Ref<IStoryBookConfig> storyBookConfig, Language applicationLanguage,
                     Ref<PatchUpdateSignalBus> patchUpdateSignalBus);
 
  protected:

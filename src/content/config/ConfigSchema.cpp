@@ -64,8 +64,9 @@ void ConfigSchema::SetUpTypeMapFromUrls(const std::vector<std::string>& urls) {
   files.clear();
   for (const auto& url : urls) {
     const std::string_view name = std::string_view(url).substr(url.rfind('/') + 1);
-    if (const auto* type = GetConfigType(name))
+    if (const auto* type = GetConfigType(name)) {
       files.insert_or_assign(type->type, std::string(name));
+    }
   }
 }
 

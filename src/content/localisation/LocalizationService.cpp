@@ -12,10 +12,10 @@ std::string Lookup(const auto& table, std::string_view key) {
 
 }  // namespace
 
-LocalizationService::LocalizationService(Ref<Language> applicationLanguage, Ref<IStorage> storage,
+LocalizationService::LocalizationService(Language applicationLanguage, Ref<IStorage> storage,
                                          Ref<AppVersionModel> appVersionModel,
                                          Ref<IStoryBookConfig> storyBookConfig)
-    : _applicationLanguage(*applicationLanguage),
+    : _applicationLanguage(applicationLanguage),
       _storage(std::move(storage)),
       _appVersionModel(std::move(appVersionModel)),
       _storyBookConfig(std::move(storyBookConfig)) {}

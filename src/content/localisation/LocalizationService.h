@@ -17,7 +17,7 @@ namespace miravo {
 /// file empties them, and one that does not parse leaves them as they were and reaches the caller.
 class LocalizationService : public Service<ILocalizationService, IInitializable> {
  public:
-  LocalizationService(Ref<Language> applicationLanguage, Ref<IStorage> storage,
+  LocalizationService(Language applicationLanguage, Ref<IStorage> storage,
                       Ref<AppVersionModel> appVersionModel, Ref<IStoryBookConfig> storyBookConfig);
 
   std::string GetText(std::string_view key) const override;

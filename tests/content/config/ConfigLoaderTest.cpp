@@ -98,7 +98,7 @@ TEST_F(ConfigLoaderTest, AWorldNameThatLeavesItsFolderFails) {
 }
 
 TEST_F(ConfigLoaderTest, TheLocalLoaderReadsTheProjectsFilesEachTime) {
-  auto loader = Make<LocalConfigLoader>(World("Harbour"), Make<Language>(Language::ja), _bus);
+  auto loader = Make<LocalConfigLoader>(World("Harbour"), Language::ja, _bus);
   loader->Initialize();
   _bus->FireOnConfigReadySignal();
   const std::string data = "data/GameConfig/Harbour/";

@@ -1,6 +1,9 @@
 #include "content/localisation/LocalizationService.h"
+#include "content/localisation/LocalizedVideo.h"
 #include "platform/device/Phone.h"
+#include "platform/inject/Container.h"
 #include "platform/io/files/KeyPath.h"
+#include "platform/media/video/VideoPlayer.h"
 #include "shell/storage/PersistentDataPathDataStorage.h"
 #include "support/AppTest.h"
 
@@ -30,8 +33,8 @@ class LocalizationServiceTest : public AppTest {
     auto config = Make<StoryBookConfig>(FromJson<StoryBookConfig>(
         Format(R"({{"ArWorldName": "{0}", "ResourcesDbModel": {{"LocalizationPath": "Texts/"}}}})",
                world)));
-    return Make<LocalizationService>(Make<Language>(Language::ko), _storage,
-                                     Make<AppVersionModel>("8.17.0"), config);
+    return Make<LocalizationService>(Language::ko, _storage, Make<AppVersionModel>("8.17.0"),
+                                     config);
   }
 
   Ref<IStorage> _storage;
@@ -86,6 +89,25 @@ TEST_F(LocalizationServiceTest, AWorldNameThatIsNotOneFolderIsRefused) {
     service->LoadModel();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is not the name of one file or folder")));
   }
+}
+
+TEST_F(LocalizationServiceTest, ALocalizedVideoOpensThePathOfItsKeyOnlyWhenThereIsOne) {
+  WriteFile("Texts/ko.json", kFallback);
+  const auto service = MakeService("Harbour");
+  service->Initialize();
+  const auto container = Make<Container>();
+  container->BindInstance(service).As<ILocalizationService>();
+
+  const auto show = [&](std::string key) {
+    const auto object = SceneObject::Create("Video");
+    object->SetActive(false);
+    object->AddComponent<VideoPlayer>()->autoOpen = false;
+    container->AddComponent<LocalizedVideo>(*object)->key = key;
+    object->SetActive(true);
+    return object->GetComponent<VideoPlayer>()->IsMediaOpen();
+  };
+  EXPECT_TRUE(show("INTRO"));
+  EXPECT_FALSE(show("TITLE"));
 }
 
 }  // namespace
