@@ -253,6 +253,37 @@ class Reader {
     }
   }
 
+  /// A localised resource path below the download folder, such as a video's, must name a file
+  /// that the update delivers there: "Download/WORLD/Asset/NAME".
+  void CheckResourcePaths(const ContentSource& source) const {
+    std::set<std::string, std::less<>> delivered;
+    for (const SourceStorybook& storybook : source.storybooks) {
+      for (const LooseFile& file : storybook.looseFiles) {
+        delivered.insert(Format("Download/{0}/Asset/{1}", storybook.world, file.name));
+      }
+    }
+    for (const SourceStorybook& storybook : source.storybooks) {
+      for (const auto& [name, file] : storybook.localisations) {
+        const JsonTree tree = ParseJson(file);
+        const JsonOptions options{JsonManner::Lenient, Shown(file).generic_string(), nullptr};
+        const JsonReader root(tree, options);
+        const auto paths = root.Member("LocalisedResourcesPath");
+        if (!paths || !paths->IsArray()) continue;
+        for (size_t index = 0; index < paths->ItemCount(); ++index) {
+          // A member keeps a pointer to its parent, so the item stays here.
+          const JsonReader item = paths->Item(index);
+          const auto value = item.IsObject() ? item.Member("Value") : std::nullopt;
+          if (!value || !value->IsText()) continue;
+          const std::string path = value->Text();
+          if (path.starts_with("Download/") && !delivered.contains(path)) {
+            value->Fail(
+                Format("names \"{0}\", which no loose file of bundles.json delivers", path));
+          }
+        }
+      }
+    }
+  }
+
   /// A storybook's index keys its assets by the checksum of their paths, and merges the indexes
   /// of the storybooks it depends on: paths must differ, and so must their checksums.
   void CheckAssetsApart(const ContentSource& source) const {
@@ -360,6 +391,7 @@ ContentSource ReadContentSource(const fs::path& folder, const fs::path& builtInA
     reader.CheckBookshelf(source);
     reader.CheckNamesApart(source);
     reader.CheckAssetsApart(source);
+    reader.CheckResourcePaths(source);
     source.references = CheckReferences(source, builtInAssets);
   } catch (const JsonError& error) {
     throw ContentError(error.what());
