@@ -6,6 +6,7 @@
 #include "apps/content/ContentError.h"
 #include "apps/content/References.h"
 #include "content/config/BookShelfConfig.h"
+#include "content/localisation/Language.h"
 #include "platform/core/base/Digests.h"
 #include "platform/core/base/Strings.h"
 #include "platform/core/json/Json.h"
@@ -19,9 +20,6 @@ namespace fs = std::filesystem;
 constexpr std::string_view kIndexName = "assetbundleconfig";
 constexpr std::string_view kPlainNames =
     "use letters, digits, '.', '_' and '-', and not a '.' first";
-
-/// The languages that name localisation files.
-enum class LanguageName { NONE, enUS, zhHK, zhCN, ja, ko };
 
 std::string Lowered(std::string_view text) {
   std::string lowered(text);
@@ -96,18 +94,19 @@ class Reader {
   std::vector<fs::path> FilesIn(const fs::path& folder, bool isRecursive) const {
     std::vector<fs::path> files;
     if (!fs::is_directory(folder)) return files;
-    const auto take = [&](const fs::directory_entry& entry) {
-      if (entry.is_directory()) {
-        if (!isRecursive) throw ContentError(Shown(entry.path()), "expected files only here");
-        return;
+    for (auto entry = fs::recursive_directory_iterator(folder);
+         entry != fs::recursive_directory_iterator(); ++entry) {
+      // What a file manager leaves behind, such as ".DS_Store", is no content.
+      if (entry->path().filename().string().starts_with('.')) {
+        entry.disable_recursion_pending();
+        continue;
       }
-      if (!entry.is_regular_file()) throw ContentError(Shown(entry.path()), "not a regular file");
-      files.push_back(entry.path());
-    };
-    if (isRecursive) {
-      for (const auto& entry : fs::recursive_directory_iterator(folder)) take(entry);
-    } else {
-      for (const auto& entry : fs::directory_iterator(folder)) take(entry);
+      if (entry->is_directory()) {
+        if (!isRecursive) throw ContentError(Shown(entry->path()), "expected files only here");
+        continue;
+      }
+      if (!entry->is_regular_file()) throw ContentError(Shown(entry->path()), "not a regular file");
+      files.push_back(entry->path());
     }
     std::ranges::sort(files);
     return files;
@@ -127,7 +126,7 @@ class Reader {
     for (const fs::path& file : FilesIn(folder / "localisation", false)) {
       const std::string name = file.filename().string();
       const std::string stem = file.stem().string();
-      if (file.extension() != ".json" || !ParseEnum<LanguageName>(stem)) {
+      if (file.extension() != ".json" || !ParseEnum<Language>(stem)) {
         throw ContentError(Shown(file),
                            "expected a language's file: enUS, zhHK, zhCN, ja, ko or NONE, "
                            "and .json");
@@ -381,7 +380,8 @@ ContentSource ReadContentSource(const fs::path& folder, const fs::path& builtInA
     for (const fs::path& storybook : [&] {
            std::vector<fs::path> folders;
            for (const auto& entry : fs::directory_iterator(source.folder / "storybooks")) {
-             if (entry.is_directory()) folders.push_back(entry.path());
+             const bool isHidden = entry.path().filename().string().starts_with('.');
+             if (entry.is_directory() && !isHidden) folders.push_back(entry.path());
            }
            std::ranges::sort(folders);
            return folders;

@@ -217,6 +217,9 @@ TEST_F(ContentBuildTest, TheIndexFindsEachAssetByItsOwnNameAndItsBundlesDependen
 TEST_F(ContentBuildTest, TheSameSourceGivesTheSameBytesAndABuildReplacesTheTreeWhole) {
   const fs::path source = CopyOfFixture("source");
   Build(source, Folder() / "first");
+  // Nor do the files that a file manager leaves.
+  WriteFile("source/storybooks/magic/assets/UI/.DS_Store", "x");
+  WriteFile("source/storybooks/.cache/assets/a.png", "x");
   // Later times on every file of the source change nothing.
   for (const auto& entry : fs::recursive_directory_iterator(source)) {
     fs::last_write_time(entry.path(), fs::file_time_type::clock::now() + std::chrono::hours(3));
