@@ -6,7 +6,8 @@
 
 namespace miravo {
 
-/// Makes every write beyond `bytes` of a file fail, as a full disk does, while it lives.
+/// Makes every write beyond `bytes` of a file fail, as a full disk does, for the whole process
+/// while it lives.
 class DiskFullAfter {
  public:
   explicit DiskFullAfter(rlim_t bytes) {

@@ -11,6 +11,7 @@
 #include "platform/io/nrbf/Nrbf.h"
 #include "platform/io/server/LoopbackServer.h"
 #include "support/AppTest.h"
+#include "support/DiskFull.h"
 
 namespace miravo {
 namespace {
@@ -239,6 +240,17 @@ TEST_F(DownloaderTest, FailuresGiveFalseAndLeaveWhatWasThere) {
   EXPECT_EQ(TakeErrors().size(), 2);
   EXPECT_THROW(AssetBundleDownloader(_server.Url("/ok/.."), _folder.string(), 1.0F),
                KeyOutsideRootError);
+}
+
+TEST_F(DownloaderTest, ADownloadOntoAFullDiskGivesFalseAndLeavesNoFile) {
+  {
+    const DiskFullAfter full(4096);
+    EXPECT_FALSE(Download(
+        Make<AssetBundleDownloader>(_server.Url("/ok/lantern.bundle"), _folder.string(), 1.0F)));
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Download Error: Cannot write"),
+                                        StartsWith("Error Download Url: ")));
+  EXPECT_TRUE(std::filesystem::is_empty(_folder));
 }
 
 TEST_F(DownloaderTest, AnAbortedDownloadGivesFalseAndLogsNothing) {

@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include "platform/core/base/Format.h"
+#include "platform/core/base/Log.h"
 #include "platform/io/files/AtomicFile.h"
 
 namespace miravo {
