@@ -326,7 +326,8 @@ class Reader {
         const auto mode = step.Member("MergeType");
         const std::string name = mode && (mode->IsText() || mode->IsNumber()) ? mode->Text() : "";
         const auto number = ParseNumber<int>(name);
-        if (!ParseEnum<ArrayMerge>(name) && !(number && *number >= 0 && *number <= 3)) {
+        const bool isMode = ParseEnum<ArrayMerge>(name) || (number && *number >= 0 && *number <= 3);
+        if (!isMode) {
           step.Fail("expected MergeType: Concat, Union, Replace or Merge, or 0 to 3");
         }
         if (const auto data = step.Member("Data"); !data || !data->IsObject()) {
