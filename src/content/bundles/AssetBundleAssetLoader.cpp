@@ -10,7 +10,9 @@ Task<Ref<Asset>> AssetBundleAssetLoader::LoadAsset(const AssetType* type, std::s
 }
 
 Task<Ref<Template>> AssetBundleAssetLoader::LoadGameObject(std::string path) {
-  return IAssetLoader::LoadAsset<Template>(std::move(path));
+  // No test for an empty path here: that asks the index, and logs that it names no asset.
+  co_return (co_await LoadAssetFromAssetBundle(&kAssetType<Template>, std::move(path)))
+      .As<Template>();
 }
 
 Task<Ref<Asset>> AssetBundleAssetLoader::LoadAssetFromAssetBundle(const AssetType* type,

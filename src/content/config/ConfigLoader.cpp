@@ -50,12 +50,12 @@ Task<Ref<Object>> ConfigLoader::GetModelAsync(const ConfigModelType* type, bool 
     co_return cached->second;
   }
   const std::string path = StoragePathPrefix() + ConfigSchema::GetFileNameByType(*type);
-  const std::string file = path.ends_with(".json") ? path : path + ".json";
-  if (!_storage->Exist(file)) {
+  // A missing file, and one that holds only null, give no model.
+  Ref<Object> model = type->load(*_storage, path);
+  if (!model) {
     if (silent) co_return nullptr;
     throw InvalidDataError(Format("Failed to load <{0}> from {1}.", type->name, path));
   }
-  Ref<Object> model = type->load(*_storage, path);
   _dataModelDict.emplace(type->type, model);
   co_return model;
 }

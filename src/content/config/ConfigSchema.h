@@ -18,7 +18,8 @@ struct ConfigModelType {
   std::string name;
   /// A `ConfigModelHolder` of the text. Throws `JsonError`.
   Ref<Object> (*parse)(std::string_view text, const std::string& source);
-  /// A `ConfigModelHolder` of what `IStorage::LoadJson` reads at once.
+  /// A `ConfigModelHolder` of what `IStorage::LoadJson` reads at once; null when there is no file,
+  /// or the file holds no model. Throws `JsonError`.
   Ref<Object> (*load)(IStorage& storage, std::string key);
 };
 
@@ -38,8 +39,10 @@ const ConfigModelType& ConfigModelTypeOf() {
         return holder;
       },
       [](IStorage& storage, std::string key) -> Ref<Object> {
+        auto model = storage.LoadJson<std::optional<T>>(std::move(key)).Get();
+        if (!model) return nullptr;
         auto holder = Make<ConfigModelHolder<T>>();
-        holder->model = storage.LoadJson<T>(std::move(key)).Get();
+        holder->model = std::move(*model);
         return holder;
       }};
   return kType;

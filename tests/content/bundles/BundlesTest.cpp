@@ -105,9 +105,11 @@ TEST_F(BundlesTest, AssetsLoadFromTheFirstFolderThatHoldsTheirBundle) {
   EXPECT_EQ(Await(loader->LoadAsset<TextAsset>("Assets/own.txt"))->Text(), "from B");
   EXPECT_EQ(Await(loader->LoadAsset<TextAsset>("Assets/both.txt"))->Text(), "from A");
   EXPECT_EQ(Await(loader->LoadAsset<TextAsset>("")), nullptr);
+  EXPECT_EQ(Await(loader->LoadGameObject("")), nullptr);
   EXPECT_EQ(Await(manager->LoadAssetBundleCache("Assets/none.txt")), nullptr);
   EXPECT_EQ(Await(loader->LoadAsset<TextAsset>("Assets/none.txt")), nullptr);
-  EXPECT_THAT(TakeErrors(), ElementsAre("Asset name is null or empty for path: Assets/none.txt"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Asset name is null or empty for path: ",
+                                        "Asset name is null or empty for path: Assets/none.txt"));
 
   // Overlapping loads of one bundle open it once; unloading lets it open afresh.
   const auto first = manager->LoadAssetBundleCache("Assets/own.txt");

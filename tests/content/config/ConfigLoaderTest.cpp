@@ -84,6 +84,11 @@ TEST_F(ConfigLoaderTest, FailsForATypeWithoutAFileAMissingFileOrOneThatDoesNotPa
   EXPECT_EQ(Await(loader->GetAsync<LensViewSettingDataModel>(true))->LensOrientation,
             LensOrientationType::Landscape);
 
+  // A file that holds no model is no better than a missing one.
+  Store("sunCondition.json", "null");
+  EXPECT_THROW(Await(loader->GetAsync<SunConditionConfig>()), InvalidDataError);
+  EXPECT_EQ(Await(loader->GetAsync<SunConditionConfig>(true)), nullptr);
+
   Store("sunCondition.json", R"({"Offset": )");
   EXPECT_THROW(Await(loader->GetAsync<SunConditionConfig>(true)), JsonError);
   loader->Dispose();

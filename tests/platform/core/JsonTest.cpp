@@ -26,6 +26,11 @@ struct Park {
   MIRAVO_FIELDS(Motto, IsOpen, Price, Gate, Center, Rides, Queues, Nearest, Extra)
 };
 
+struct Signs {
+  OrderedMap<Side, Ride> Ways;
+  MIRAVO_FIELDS(Ways)
+};
+
 const JsonOptions kExact{.manner = JsonManner::ExactFields};
 
 TEST(JsonTest, WritesEveryFieldInOrderAndKeepsTheOrderOfMaps) {
@@ -39,6 +44,14 @@ TEST(JsonTest, WritesEveryFieldInOrderAndKeepsTheOrderOfMaps) {
 TEST(JsonTest, ARepeatedKeyKeepsItsPlaceAndTakesTheLaterValue) {
   EXPECT_EQ(JsonTree::Parse(R"({"b":1,"a":[],"b":{"c":{},"c":[2,3]},"d":4})").ToString(),
             R"({"b":{"c":[2,3]},"a":[],"d":4})");
+}
+
+TEST(JsonTest, AMapKeySpeltTwiceTakesTheLaterRecordWhole) {
+  const auto signs =
+      FromJson<Signs>(R"({"Ways": {"Left": {"Name": "wheel"}, "left": {"Seats": 9}}})");
+  ASSERT_EQ(signs.Ways.size(), 1u);
+  EXPECT_EQ(signs.Ways.at(Side::Left).Name, "unnamed");
+  EXPECT_EQ(signs.Ways.at(Side::Left).Seats, 9);
 }
 
 TEST(JsonTest, TheLenientReaderMatchesAnyCaseAndConverts) {

@@ -204,6 +204,40 @@ TEST_F(NrbfTest, ObjectsThatContainThemselvesOrNestTooDeeplyAreRefused) {
               ThrowsMessage<NrbfError>(HasSubstr("too deeply")));
 }
 
+TEST_F(NrbfTest, ReferencesThatRepeatOneStringBeyondWhatTheInputCouldHoldAreRefused) {
+  // A list whose first item is `first` and whose other items all refer back to it.
+  const auto repeating = [](const std::string& first, int count) {
+    const auto names = std::make_shared<NrbfList>(NrbfList{NrbfType::Of(NrbfKind::String), {}});
+    names->items.emplace_back(first);
+    for (int index = 1; index < count; ++index) names->items.emplace_back(std::string("a"));
+    std::string bytes = WriteNrbf(
+        NrbfObject{"Tree", {{"names", NrbfType::ListOf(NrbfType::Of(NrbfKind::String)), names}}},
+        kLibrary);
+    const size_t at = bytes.find(first);
+    const std::string firstId = bytes.substr(at - 4 - (first.size() < 128 ? 1 : 3), 4);
+    std::string patched;
+    for (size_t index = 0; index < bytes.size(); ++index) {
+      if (bytes.compare(index, 1, "\x06") == 0 && bytes.compare(index + 5, 2,
+                                                                "\x01"
+                                                                "a") == 0) {
+        patched += "\x09" + firstId;
+        index += 6;
+      } else {
+        patched += bytes[index];
+      }
+    }
+    return patched;
+  };
+
+  const NrbfObject shared = ReadNrbf(repeating("shared", 4000), {"Tree"}, "shared");
+  const auto& items = std::get<std::shared_ptr<const NrbfList>>(shared.members[0].value)->items;
+  ASSERT_EQ(items.size(), 4000);
+  EXPECT_EQ(Text(items[3999]), "shared");
+
+  EXPECT_THAT([&] { ReadNrbf(repeating(std::string(16384, 'x'), 4000), {"Tree"}, "bomb"); },
+              ThrowsMessage<NrbfError>(AllOf(HasSubstr("bomb"), HasSubstr("repeat"))));
+}
+
 TEST_F(NrbfTest, TheWriterRefusesValuesThatDoNotFitTheirTypes) {
   const NrbfObject wrong{"A", {{"n", NrbfType::Of(NrbfKind::Int32), std::string("1")}}};
   EXPECT_THROW(WriteNrbf(wrong, kLibrary), ArgumentError);

@@ -164,7 +164,8 @@ struct Codec<Map> {
     json.ForEachMember([&](const std::string& name, const JsonReader& value) {
       const std::optional<Key> key = ParseKey(name);
       if (!key) value.Fail("the key is not a " + TypeName<Key>());
-      ReadJson(value, map[*key]);
+      // A key that comes twice takes its last value whole.
+      map[*key] = ReadJson<typename Map::mapped_type>(value);
     });
   }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "platform/core/base/Format.h"
@@ -12,6 +13,9 @@ using namespace nrbf;
 
 /// Bounds how deeply records may nest inside each other's members.
 constexpr int kMostNesting = 64;
+/// Bounds the graph with every reference spelled out, as its users copy it, per byte of input: a
+/// long string or a large object referred to many times costs a few bytes each time in the input.
+constexpr size_t kMostGrowth = 64;
 
 struct Reference {
   int32_t id = 0;
@@ -326,8 +330,20 @@ class Reader {
     return parsed;
   }
 
+  /// Counts what the graph holds once spelled out, and refuses it when that grows far beyond the
+  /// input.
+  void Spend(size_t amount) {
+    _spent += amount;
+    if (_spent > kMostGrowth * std::max<size_t>(_bytes.size(), 1024)) {
+      Fail("references that repeat more than the input could hold");
+    }
+  }
+
   std::shared_ptr<const NrbfObject> Object(int32_t id, std::string_view className) {
-    if (const auto built = _built.find(id); built != _built.end()) return built->second;
+    if (const auto built = _built.find(id); built != _built.end()) {
+      Spend(_spelled.at(id));
+      return built->second;
+    }
     const ParsedClass* parsed = Find<ParsedClass>(id, "a member");
     if (parsed->layout->isSystem || parsed->layout->name != className) {
       Fail(Format("object {0} of class '{1}' where '{2}' belongs", id, parsed->layout->name,
@@ -336,16 +352,19 @@ class Reader {
     if (!_building.insert(id).second) Fail(Format("object {0} containing itself", id));
     if (_building.size() > kMostNesting) Fail("objects nested too deeply");
 
+    const size_t before = _spent;
     auto object = std::make_shared<NrbfObject>();
     object->className = parsed->layout->name;
     for (size_t index = 0; index < parsed->values.size(); ++index) {
       const std::string& name = parsed->layout->names[index];
       const MemberType& type = parsed->layout->types[index];
       const RawValue& raw = parsed->values[index];
+      Spend(1 + name.size());
       object->members.push_back({name, Type(type), Build(raw, type)});
     }
     _building.erase(id);
     _built.emplace(id, object);
+    _spelled.emplace(id, _spent - before);
     return object;
   }
 
@@ -374,8 +393,11 @@ class Reader {
     if (const uint32_t* number = std::get_if<uint32_t>(&raw)) return *number;
     const int32_t id = std::get<Reference>(raw).id;
     switch (type.binary) {
-      case BinaryType::String:
-        return *Find<std::string>(id, "a string member");
+      case BinaryType::String: {
+        const std::string& text = *Find<std::string>(id, "a string member");
+        Spend(text.size());
+        return text;
+      }
       case BinaryType::Class:
         if (type.className.ends_with("[]")) Fail("an array outside a list");
         return Object(id, type.className);
@@ -387,7 +409,10 @@ class Reader {
   }
 
   std::shared_ptr<const NrbfList> List(int32_t id, std::string_view className) {
-    if (const auto built = _lists.find(id); built != _lists.end()) return built->second;
+    if (const auto built = _lists.find(id); built != _lists.end()) {
+      Spend(_spelled.at(id));
+      return built->second;
+    }
     const ParsedClass* parsed = Find<ParsedClass>(id, "a list member");
     const ClassLayout& layout = *parsed->layout;
     if (!layout.isSystem || layout.name != className) {
@@ -413,6 +438,7 @@ class Reader {
     }
     if (!items || !size) Fail("a list without its items or its size");
 
+    const size_t before = _spent;
     auto list = std::make_shared<NrbfList>();
     list->element =
         isOfStrings ? NrbfType::Of(NrbfKind::String) : NrbfType::ObjectOf(std::string(element));
@@ -430,12 +456,14 @@ class Reader {
       const MemberType itemType{.binary = isOfStrings ? BinaryType::String : BinaryType::Class,
                                 .className = isOfStrings ? "" : std::string(element)};
       for (int32_t index = 0; index < *size; ++index) {
+        Spend(1);
         const auto found = array->elements.find(index);
         list->items.push_back(found == array->elements.end() ? NrbfValue()
                                                              : Build(found->second, itemType));
       }
     }
     _lists.emplace(id, list);
+    _spelled.emplace(id, _spent - before);
     return list;
   }
 
@@ -450,8 +478,11 @@ class Reader {
 
   std::map<int32_t, std::shared_ptr<const NrbfObject>> _built;
   std::map<int32_t, std::shared_ptr<const NrbfList>> _lists;
+  /// What each built object and list holds once spelled out.
+  std::map<int32_t, size_t> _spelled;
   std::set<int32_t> _building;
   size_t _itemCount = 0;
+  size_t _spent = 0;
 };
 
 }  // namespace
