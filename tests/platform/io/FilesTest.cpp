@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "platform/io/files/AtomicFile.h"
 #include "platform/io/files/FileWrites.h"
 #include "platform/io/files/KeyPath.h"
@@ -23,6 +25,11 @@ TEST_F(FilesTest, AnAtomicWriteReplacesTheFileOrLeavesItAsItWas) {
   WriteFileAtomically(file, "old");
   WriteFileAtomically(file, "newer");
   EXPECT_EQ(ReadWholeFile(file), "newer");
+  // As readable as a file written plainly, so that a server running as another user can serve it.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  const auto permissions = std::filesystem::status(file).permissions();
+  EXPECT_EQ(static_cast<mode_t>(permissions), 0666 & ~mask);
 
   {
     const DiskFullAfter full(16);

@@ -3,9 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -29,11 +32,57 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+namespace {
+
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
+/// Whether `name` is `target` followed by a suffix that `mkstemp` could have made.
+bool IsTemporaryOf(std::string_view name, std::string_view target) {
+  if (name.size() != target.size() + kTemporarySuffix.size() || !name.starts_with(target) ||
+      name[target.size()] != '.') {
+    return false;
+  }
+  const auto isMade = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  return std::ranges::all_of(name.substr(target.size() + 1), isMade);
+}
+
+}  // namespace
+
+void RemoveTemporaryLeftovers(const std::filesystem::path& file,
+                              const std::function<bool(const std::string& name)>& keep) {
+  const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+  const std::string target = file.filename().string();
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!IsTemporaryOf(name, target) || (keep && keep(name))) continue;
+    if (!entry.is_regular_file(error)) continue;
+    if (!std::filesystem::remove(entry.path(), error) && error) {
+      Fail("remove", entry.path(), error.value());
+    }
+  }
+}
+
 TemporaryFile::TemporaryFile(const std::filesystem::path& file) : _target(file) {
-  std::string pattern = file.string() + ".XXXXXX";
-  _descriptor = ::mkstemp(pattern.data());
-  if (_descriptor < 0) Fail("create a file beside", file, errno);
-  _path = pattern;
+  // Not mkstemp, which makes the file readable by its owner alone: what replaces a file should be
+  // as readable as a file written plainly, for a web server that serves a built tree, say.
+  static constexpr std::string_view kLetters =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937_64 random{std::random_device()()};
+  std::uniform_int_distribution<size_t> pick(0, kLetters.size() - 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = file.string() + ".";
+    for (size_t letter = 1; letter < kTemporarySuffix.size(); ++letter) {
+      name += kLetters[pick(random)];
+    }
+    _descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (_descriptor >= 0) {
+      _path = std::move(name);
+      return;
+    }
+    if (errno != EEXIST) break;
+  }
+  Fail("create a file beside", file, errno);
 }
 
 TemporaryFile::~TemporaryFile() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace miravo {
@@ -14,6 +16,11 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
 
 /// The whole file. Throws `FileNotFoundError` when there is none.
 std::string ReadWholeFile(const std::filesystem::path& file);
+
+/// Removes what the temporary files of `file` left beside it when their process was killed. Any
+/// other file is kept, also one whose name only looks like theirs when a caller names it in `keep`.
+void RemoveTemporaryLeftovers(const std::filesystem::path& file,
+                              const std::function<bool(const std::string& name)>& keep = nullptr);
 
 /// A new, empty file beside `file` that nobody else uses. Its owner writes it, and then either
 /// commits it over `file` or lets it be removed. Not copyable.

@@ -44,6 +44,18 @@ struct Entry {
 }  // namespace
 
 struct LoopbackServer::Server {
+  static void Break(ServedResponse response, httplib::Response& answer) {
+    const size_t length = response.body.size();
+    const size_t sent = std::min(*response.breakAfter, length);
+    auto body = std::make_shared<std::string>(std::move(response.body));
+    answer.set_content_provider(length, response.contentType,
+                                [body, sent](size_t offset, size_t, httplib::DataSink& sink) {
+                                  if (offset >= sent) return false;
+                                  sink.write(body->data() + offset, sent - offset);
+                                  return true;
+                                });
+  }
+
   httplib::Server http;
   std::vector<Entry> routes;
   std::thread listener;
@@ -61,6 +73,7 @@ struct LoopbackServer::Server {
       ServedResponse response = entry.route(request);
       answer.status = response.status;
       for (const auto& [name, value] : response.headers) answer.set_header(name, value);
+      if (response.breakAfter) return Break(std::move(response), answer);
       answer.set_content(response.body, response.contentType);
       return;
     }

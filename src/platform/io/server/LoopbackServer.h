@@ -29,6 +29,9 @@ struct ServedResponse {
   std::string contentType = "text/plain; charset=utf-8";
   HttpHeaders headers;
   std::string body;
+  /// Sends only this many bytes of the body, under the whole body's length, and then drops the
+  /// connection: a transfer that breaks off, for tests.
+  std::optional<size_t> breakAfter = std::nullopt;
 };
 
 /// Answers one kind of request. It runs on one of the server's threads, several at once.
