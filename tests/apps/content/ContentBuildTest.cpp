@@ -100,6 +100,11 @@ TEST_F(ContentBuildTest, TheTreeListsEachFileWithItsDigestForBothSystems) {
   const fs::path version = out / "8.17.0";
   EXPECT_THAT(Names(version), ElementsAre("bookShelf.json", "magic", "posters"));
   EXPECT_EQ(ReadWholeFile(version / "bookShelf.json"), ReadWholeFile(Fixture() / "bookShelf.json"));
+  // A web server that runs as another user can read all of it.
+  for (const auto& entry : fs::recursive_directory_iterator(out)) {
+    EXPECT_NE(entry.status().permissions() & fs::perms::others_read, fs::perms::none)
+        << entry.path();
+  }
   ASSERT_FALSE(_steps.empty());
   EXPECT_EQ(_steps.back().first + 1, _steps.back().second);
 
