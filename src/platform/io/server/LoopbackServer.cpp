@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -15,10 +16,21 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 
+std::string ContentTypeOf(const std::filesystem::path& file) {
+  const std::string extension = file.extension().string();
+  if (extension == ".json") return "application/json";
+  if (extension == ".xml") return "application/xml";
+  if (extension == ".mp4") return "video/mp4";
+  if (extension == ".png") return "image/png";
+  if (extension == ".jpg" || extension == ".jpeg") return "image/jpeg";
+  return "application/octet-stream";
+}
+
 struct Entry {
   std::string method;
   std::string path;
   ServedRoute route;
+  ServedFileRoute fileRoute;
 
   bool Fits(const ServedRequest& request) const {
     if (method != request.method) return false;
@@ -57,6 +69,7 @@ struct LoopbackServer::Server {
 
     for (const Entry& entry : routes) {
       if (!entry.Fits(request)) continue;
+      if (entry.fileRoute) return AnswerWithFile(entry.fileRoute(request), answer);
       ServedResponse response = entry.route(request);
       answer.status = response.status;
       for (const auto& [name, value] : response.headers) answer.set_header(name, value);
@@ -64,8 +77,34 @@ struct LoopbackServer::Server {
       answer.set_content(response.body, response.contentType);
       return;
     }
+    AnswerNotFound(answer);
+  }
+
+  static void AnswerNotFound(httplib::Response& answer) {
     answer.status = 404;
     answer.set_content("Not found", "text/plain");
+  }
+
+  // Large files pass through in pieces, so that serving them takes little memory.
+  static void AnswerWithFile(const std::optional<std::filesystem::path>& path,
+                             httplib::Response& answer) {
+    if (!path) return AnswerNotFound(answer);
+    auto file = std::make_shared<std::ifstream>(*path, std::ios::binary);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(*path, error);
+    if (!*file || error) return AnswerNotFound(answer);
+    answer.status = 200;
+    answer.set_content_provider(static_cast<size_t>(size), ContentTypeOf(*path),
+                                [file](size_t offset, size_t length, httplib::DataSink& sink) {
+                                  constexpr size_t kPiece = 256 << 10;
+                                  std::vector<char> piece(std::min(length, kPiece));
+                                  file->seekg(static_cast<std::streamoff>(offset));
+                                  file->read(piece.data(),
+                                             static_cast<std::streamsize>(piece.size()));
+                                  const auto count = static_cast<size_t>(file->gcount());
+                                  // A file that shrank since it was measured ends the connection.
+                                  return count > 0 && sink.write(piece.data(), count);
+                                });
   }
 };
 
@@ -75,7 +114,12 @@ LoopbackServer::~LoopbackServer() { Stop(); }
 
 void LoopbackServer::Route(std::string method, std::string path, ServedRoute route) {
   if (_port) throw InvalidOperationError("Routes are added before the server starts.");
-  _server->routes.push_back({std::move(method), std::move(path), std::move(route)});
+  _server->routes.push_back({std::move(method), std::move(path), std::move(route), {}});
+}
+
+void LoopbackServer::RouteFiles(std::string method, std::string path, ServedFileRoute route) {
+  if (_port) throw InvalidOperationError("Routes are added before the server starts.");
+  _server->routes.push_back({std::move(method), std::move(path), {}, std::move(route)});
 }
 
 void LoopbackServer::Start(int port) {

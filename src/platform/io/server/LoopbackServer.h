@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +37,10 @@ struct ServedResponse {
 /// Answers one kind of request. It runs on one of the server's threads, several at once.
 using ServedRoute = std::function<ServedResponse(const ServedRequest&)>;
 
+/// Answers with a file, streamed as it is sent, or with 404 for none. It runs as a `ServedRoute`
+/// does. A file that cannot be opened is answered 404 too.
+using ServedFileRoute = std::function<std::optional<std::filesystem::path>(const ServedRequest&)>;
+
 /// An HTTP server that only this machine can reach: it binds 127.0.0.1 alone. Routes are added
 /// before `Start`; a request that no route takes is answered 404. Any thread may use it; it stops
 /// as it is destroyed, once the requests in hand are answered.
@@ -48,6 +53,8 @@ class LoopbackServer {
 
   /// `path` is exact, or a prefix when it ends with "/*". The first route added that fits wins.
   void Route(std::string method, std::string path, ServedRoute route);
+  /// The same for a route that answers with files.
+  void RouteFiles(std::string method, std::string path, ServedFileRoute route);
 
   /// Listens on `port`, or on any free one for 0. Throws `IoError` when it cannot.
   void Start(int port = 0);

@@ -1,0 +1,83 @@
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+
+#include "apps/content/ContentBuild.h"
+#include "platform/core/base/Log.h"
+#include "platform/io/server/FolderServer.h"
+
+namespace miravo {
+namespace {
+
+int Build(const std::filesystem::path& source, const std::filesystem::path& out) {
+  content::BuildContent(
+      source, out, MIRAVO_BUILT_IN_ASSETS, [](int done, int total, std::string_view step) {
+        std::printf("[%d/%d] %.*s\n", done + 1, total, static_cast<int>(step.size()), step.data());
+        std::fflush(stdout);
+      });
+  std::printf("Built %s\n", out.string().c_str());
+  return 0;
+}
+
+/// Serves until the user interrupts it.
+int Serve(const std::filesystem::path& folder, int port) {
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGINT);
+  sigaddset(&stops, SIGTERM);
+  // Blocked before the server's threads start, so that they inherit it and only `sigwait` sees it.
+  pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+
+  LoopbackServer server;
+  ServeFolder(server, folder);
+  server.Start(port);
+  std::printf("Serving %s at %s\n", folder.string().c_str(), server.Url().c_str());
+  std::fflush(stdout);
+  int stop = 0;
+  sigwait(&stops, &stop);
+  server.Stop();
+  return 0;
+}
+
+int Run(int argumentCount, char** arguments) {
+  CLI::App commandLine("Builds a content source folder into the tree a content server serves");
+  commandLine.require_subcommand(1);
+
+  std::filesystem::path source;
+  std::filesystem::path out;
+  auto* build = commandLine.add_subcommand("build", "Build the server tree of a source folder");
+  build->add_option("SOURCE", source, "The content source folder (see docs/content.md)")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  build->add_option("OUT", out, "The folder to put the tree in; what it held is replaced")
+      ->required();
+
+  std::filesystem::path served;
+  int port = 8080;
+  auto* serve = commandLine.add_subcommand("serve", "Serve a built tree on this machine only");
+  serve->add_option("DIR", served, "The folder to serve")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  serve->add_option("--port", port, "The port, or 0 for any free one (default: 8080)")
+      ->check(CLI::Range(0, 65535));
+
+  CLI11_PARSE(commandLine, argumentCount, arguments);
+  // The module's readers tell what they read; the tool shows its own progress instead.
+  Log::SetSink([](LogLevel level, std::string_view message) {
+    if (level != LogLevel::Info) Log::WriteToStandardError(level, message);
+  });
+  try {
+    if (build->parsed()) return Build(source, out);
+    if (serve->parsed()) return Serve(served, port);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "miravo-content: %s\n", error.what());
+  }
+  return 1;
+}
+
+}  // namespace
+}  // namespace miravo
+
+int main(int argumentCount, char** arguments) { return miravo::Run(argumentCount, arguments); }
