@@ -65,6 +65,16 @@ void DeclareOptions(CLI::App& commandLine, Options& options) {
       .add_option("--data", options.data,
                   "The phone: DIR/files (persistent data), DIR/gallery/ALBUM, DIR/shared")
       ->option_text("DIR");
+  commandLine
+      .add_option(
+          "--cdn", options.cdn,
+          "The content server (default: the content tree, served on loopback by the player)")
+      ->option_text("URL");
+  commandLine
+      .add_option("--content", options.content,
+                  "The content tree that the player serves (default: build/content)")
+      ->check(CLI::ExistingDirectory)
+      ->option_text("DIR");
   commandLine.footer(kTourHelp);
 }
 
@@ -81,7 +91,8 @@ int Play(const Options& options) {
 
 int main(int argc, char** argv) {
   miravo::Options options{.scene = MIRAVO_SOURCE_DIR "/sample/showcase/Showcase.scene",
-                          .resources = MIRAVO_SOURCE_DIR "/resources"};
+                          .resources = MIRAVO_SOURCE_DIR "/resources",
+                          .content = MIRAVO_SOURCE_DIR "/build/content"};
   CLI::App commandLine("Runs Miravo on a desktop, in a phone-shaped window or in none.");
   miravo::DeclareOptions(commandLine, options);
   CLI11_PARSE(commandLine, argc, argv);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/device/Phone.h"
 
@@ -27,6 +28,11 @@ struct Options {
   /// The phone's own folders: `files` (persistent data), `gallery/ALBUM` and `shared`. Empty
   /// stands for one in the system's temporary folder.
   std::filesystem::path data;
+
+  /// The content server's address. None: the player serves `content` on loopback itself.
+  std::optional<std::string> cdn;
+  /// A built content tree, as `miravo-content build` makes it.
+  std::filesystem::path content;
 };
 
 }  // namespace miravo

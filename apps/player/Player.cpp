@@ -3,6 +3,7 @@
 #include "hostbridge/HostBridgeComponents.h"
 #include "hostbridge/messaging/NativeMessageReceiver.h"
 #include "platform/core/loop/FrameLoop.h"
+#include "platform/io/server/FolderServer.h"
 #include "platform/media/MediaComponents.h"
 #include "platform/motion/MotionComponents.h"
 #include "platform/render/RenderComponents.h"
@@ -63,9 +64,26 @@ Player::Player(const Options& options, LogSink logSink)
                                           : options.data,
        .appFolder = options.resources,
        .opensUrls = !options.isHeadless});
+  ServeContent(options);
   CreateAppWide<Renderer>();
   _display->Attach();
   AppWide<SceneManager>().Load(options.scene.stem());
+}
+
+void Player::ServeContent(const Options& options) {
+  if (options.cdn) {
+    _cdnEndpoint = *options.cdn;
+    return;
+  }
+  // Until a tree is built there is nothing to serve, which is no fault of a run that needs none.
+  std::error_code error;
+  if (options.content.empty() || !std::filesystem::is_directory(options.content, error)) return;
+  _contentServer = std::make_unique<LoopbackServer>();
+  ServeFolder(*_contentServer, std::filesystem::canonical(options.content));
+  _contentServer->Start();
+  _cdnEndpoint = _contentServer->Url("");
+  Log::Info(Format("The player serves the content of '{0}' at {1}", options.content.string(),
+                   _cdnEndpoint));
 }
 
 void Player::SendHostMessage(std::string_view message) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/loop/Application.h"
 #include "platform/core/tasks/Event.h"
+#include "platform/io/server/LoopbackServer.h"
 #include "player/Options.h"
 #include "player/display/Display.h"
 
@@ -23,13 +24,22 @@ class Player {
   /// False once the person has closed the window.
   bool RunFrame();
 
+  /// Where the module finds the content server: `--cdn`, or the player's own server on loopback.
+  /// Empty when there is neither.
+  const std::string& CdnEndpoint() const { return _cdnEndpoint; }
+
   /// The sum of the frames' times, paused ones included.
   Seconds Elapsed() const { return _elapsed; }
 
  private:
+  void ServeContent(const Options& options);
+
   // In this order, so that the GL context outlives everything that is drawn with it.
   std::unique_ptr<Display> _display;
   Application _application;
+  /// Serves the content tree, when no server was named.
+  std::unique_ptr<LoopbackServer> _contentServer;
+  std::string _cdnEndpoint;
   Seconds _elapsed{};
 };
 

@@ -120,6 +120,19 @@ TEST_F(PlayerTest, RefusesABadTour) {
   }
 }
 
+TEST_F(PlayerTest, ServesItsContentTreeOnLoopbackUnlessAServerIsNamed) {
+  WriteFile("tree/8.17.0/bookShelf.json", "{}");
+  const auto tour = [&](const std::string& extra) {
+    return Run(Format("--headless --script t.tour --content tree {0} --scene '{1}'", extra,
+                      SourceFolder() / "tests/apps/player/scene/Buttons.scene"));
+  };
+  WriteFile("t.tour", R"(wait-log "serves the content of 'tree' at http://127.0.0.1:" 1)");
+  const auto [served, servedOutput] = tour("");
+  EXPECT_EQ(served, 0) << servedOutput;
+  const auto [named, namedOutput] = tour("--cdn http://cdn.example");
+  EXPECT_EQ(named, 1) << namedOutput;
+}
+
 TEST_F(PlayerTest, ThePhoneKeepsItsFoldersWhereTheDataOptionSays) {
   WriteFile("t.tour", "phone permission camera deny\nphone internet off\nframes 2");
   const auto [status, output] =
