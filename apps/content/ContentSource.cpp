@@ -209,20 +209,16 @@ class Reader {
   int32_t Languages(const std::optional<std::vector<std::string>>& names,
                     const fs::path& file) const {
     if (!names) return kAllLanguages;
-    static const std::map<std::string, int32_t, std::less<>> kMarks{{"enUS", kEnglish},
-                                                                    {"ja", kJapanese},
-                                                                    {"ko", kKorean},
-                                                                    {"zhCN", kSimplifiedChinese},
-                                                                    {"zhHK", kTraditionalChinese}};
     int32_t marks = 0;
     for (const std::string& name : *names) {
-      const auto mark = kMarks.find(name);
-      if (mark == kMarks.end()) {
+      const auto language = ParseEnum<Language>(name);
+      if (!language || *language == Language::NONE) {
         throw ContentError(Shown(file), Format("\"{0}\" is no language: use enUS, ja, ko, zhCN "
                                                "or zhHK",
                                                name));
       }
-      marks |= mark->second;
+      marks |=
+          static_cast<int32_t>(BitwiseLocalisationHelper::LanguageToLocalisationFlag(*language));
     }
     if (marks == 0) throw ContentError(Shown(file), "an empty list of languages needs nothing");
     return marks;
