@@ -66,6 +66,15 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
   return files;
 }
 
+/// Every file and folder below `folder` by its path there, with its mode.
+std::map<std::string, fs::perms> Modes(const fs::path& folder) {
+  std::map<std::string, fs::perms> modes;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    modes[entry.path().lexically_relative(folder).generic_string()] = entry.status().permissions();
+  }
+  return modes;
+}
+
 std::vector<std::string> Names(const fs::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) {
@@ -225,14 +234,19 @@ TEST_F(ContentBuildTest, TheSameSourceGivesTheSameBytesAndABuildReplacesTheTreeW
   // Nor do the files that a file manager leaves.
   WriteFile("source/storybooks/magic/assets/UI/.DS_Store", "x");
   WriteFile("source/storybooks/.cache/assets/a.png", "x");
-  // Later times on every file of the source change nothing.
+  // Later times and modes that only their owner may read, on every file of the source, change
+  // nothing.
   for (const auto& entry : fs::recursive_directory_iterator(source)) {
     fs::last_write_time(entry.path(), fs::file_time_type::clock::now() + std::chrono::hours(3));
+    if (entry.is_regular_file()) {
+      fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write);
+    }
   }
   const fs::path second = Folder() / "second";
   Build(source, second);
   const auto built = Snapshot(second);
   EXPECT_EQ(Snapshot(Folder() / "first"), built);
+  EXPECT_EQ(Modes(Folder() / "first"), Modes(second));
 
   WriteFile("second/8.17.0/stale.json", "{}");
   Build(source, second);
