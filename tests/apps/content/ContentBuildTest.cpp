@@ -332,6 +332,18 @@ TEST_F(ContentBuildTest, BrokenContentIsRefusedWithItsFileAndReasonAndTheOldTree
   EXPECT_THAT(Names(Folder()), ElementsAre("out"));
 }
 
+TEST_F(ContentBuildTest, AnOutputThatIsHoldsOrLiesInTheSourceIsRefusedAndTheSourceStays) {
+  const fs::path source = CopyOfFixture("source");
+  const auto before = Snapshot(source);
+  fs::create_directory_symlink(source, Folder() / "link");
+  for (const fs::path& out :
+       {source, Folder(), source / "storybooks/out", Folder() / "link", source / "."}) {
+    EXPECT_THROW(Build(source, out), ContentError) << out;
+    EXPECT_EQ(Snapshot(source), before) << out;
+  }
+  EXPECT_THAT(Names(Folder()), ElementsAre("link", "source"));
+}
+
 TEST_F(ContentBuildTest, ABuildThatCannotWriteLeavesTheOldTreeWhole) {
   const fs::path out = Folder() / "out";
   Build(Fixture(), out);
