@@ -138,6 +138,19 @@ class Reader {
       }
       storybook.localisations[name] = file;
     }
+    // The phone keeps both kinds in one folder, on a file system that may ignore letter case.
+    std::map<std::string, std::string> onPhone;
+    for (const auto& [name, file] : storybook.localisations) {
+      onPhone.emplace(Lowered(name), "localisation/" + name);
+    }
+    for (const auto& [name, file] : storybook.configurations) {
+      const auto [other, isNew] = onPhone.emplace(Lowered(name), "config/" + name);
+      if (!isNew) {
+        throw ContentError(Shown(file), Format("the phone keeps it in one folder with {0}, and "
+                                               "their names meet: rename one",
+                                               other->second));
+      }
+    }
     const fs::path assets = folder / "assets";
     for (const fs::path& file : FilesIn(assets, true)) {
       const std::string path = file.lexically_relative(assets).generic_string();

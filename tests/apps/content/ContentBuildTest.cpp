@@ -298,6 +298,11 @@ TEST_F(ContentBuildTest, BrokenContentIsRefusedWithItsFileAndReasonAndTheOldTree
          R"({"LocalisedResourcesPath": [{"Key": "INTRO", "Value": "Download/magic/Asset/intro_ja.mp4"}]})"}},
        {"storybooks/magic/localisation/ja.json: LocalisedResourcesPath[0].Value",
         "\"Download/magic/Asset/intro_ja.mp4\", which no loose file"}},
+      {{{"storybooks/magic/config/enUS.json", "{}"}},
+       {"storybooks/magic/config/enUS.json: the phone keeps it in one folder with "
+        "localisation/enUS.json"}},
+      {{{"storybooks/magic/config/AppGeneralSetting.json", "{}"}},
+       {"storybooks/magic/config/appGeneralSetting.json", "config/AppGeneralSetting.json"}},
       {{{"storybooks/magic/localisation/english.json", "{}"}},
        {"storybooks/magic/localisation/english.json: expected a language's file"}},
       {{{"bookShelf.json",
