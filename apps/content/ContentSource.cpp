@@ -262,16 +262,18 @@ class Reader {
   }
 
   /// A localised resource path below the download folder, such as a video's, must name a file
-  /// that the update delivers there: "Download/WORLD/Asset/NAME".
+  /// that the update delivers there, "Download/WORLD/Asset/NAME", in the file's language.
   void CheckResourcePaths(const ContentSource& source) const {
-    std::set<std::string, std::less<>> delivered;
+    std::map<std::string, int32_t, std::less<>> delivered;
     for (const SourceStorybook& storybook : source.storybooks) {
       for (const LooseFile& file : storybook.looseFiles) {
-        delivered.insert(Format("Download/{0}/Asset/{1}", storybook.world, file.name));
+        delivered.emplace(Format("Download/{0}/Asset/{1}", storybook.world, file.name),
+                          file.languages);
       }
     }
     for (const SourceStorybook& storybook : source.storybooks) {
       for (const auto& [name, file] : storybook.localisations) {
+        const Language language = ParseEnum<Language>(file.stem().string()).value();
         const JsonTree tree = ParseJson(file);
         const JsonOptions options{JsonManner::Lenient, Shown(file).generic_string(), nullptr};
         const JsonReader root(tree, options);
@@ -283,9 +285,15 @@ class Reader {
           const auto value = item.IsObject() ? item.Member("Value") : std::nullopt;
           if (!value || !value->IsText()) continue;
           const std::string path = value->Text();
-          if (path.starts_with("Download/") && !delivered.contains(path)) {
+          if (!path.starts_with("Download/")) continue;
+          const auto loose = delivered.find(path);
+          if (loose == delivered.end()) {
             value->Fail(
                 Format("names \"{0}\", which no loose file of bundles.json delivers", path));
+          }
+          if (!BitwiseLocalisationHelper::IsLanguageInLocalisationFlag(loose->second, language)) {
+            value->Fail(Format("names \"{0}\", which bundles.json does not deliver in {1}", path,
+                               file.stem().string()));
           }
         }
       }
