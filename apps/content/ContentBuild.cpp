@@ -30,6 +30,12 @@ void SwapIn(const fs::path& built, const fs::path& out) {
   }
 }
 
+/// Whether `inner` is `outer` or lies below it.
+bool IsWithin(const fs::path& inner, const fs::path& outer) {
+  const fs::path relative = inner.lexically_relative(outer);
+  return !relative.empty() && *relative.begin() != "..";
+}
+
 }  // namespace
 
 void BuildContent(const fs::path& source, const fs::path& out, const fs::path& builtInAssets,
@@ -39,6 +45,12 @@ void BuildContent(const fs::path& source, const fs::path& out, const fs::path& b
   if (!target.has_filename()) target = target.parent_path();
   if (fs::exists(target) && !fs::is_directory(target)) {
     throw ContentError(target, "the output is a file, not a folder");
+  }
+  // What the output held is replaced, so it must neither hold the source nor lie in it.
+  const fs::path sourceFolder = fs::weakly_canonical(content.folder);
+  const fs::path resolvedTarget = fs::weakly_canonical(target);
+  if (IsWithin(sourceFolder, resolvedTarget) || IsWithin(resolvedTarget, sourceFolder)) {
+    throw ContentError(target, "the output must lie outside the source folder, and not hold it");
   }
   if (target.has_parent_path()) fs::create_directories(target.parent_path());
   // One build at a time writes to one output; what a build that was killed left is removed.

@@ -138,6 +138,19 @@ class Reader {
       }
       storybook.localisations[name] = file;
     }
+    // The phone keeps both kinds in one folder, on a file system that may ignore letter case.
+    std::map<std::string, std::string> onPhone;
+    for (const auto& [name, file] : storybook.localisations) {
+      onPhone.emplace(Lowered(name), "localisation/" + name);
+    }
+    for (const auto& [name, file] : storybook.configurations) {
+      const auto [other, isNew] = onPhone.emplace(Lowered(name), "config/" + name);
+      if (!isNew) {
+        throw ContentError(Shown(file), Format("the phone keeps it in one folder with {0}, and "
+                                               "their names meet: rename one",
+                                               other->second));
+      }
+    }
     const fs::path assets = folder / "assets";
     for (const fs::path& file : FilesIn(assets, true)) {
       const std::string path = file.lexically_relative(assets).generic_string();
@@ -209,20 +222,16 @@ class Reader {
   int32_t Languages(const std::optional<std::vector<std::string>>& names,
                     const fs::path& file) const {
     if (!names) return kAllLanguages;
-    static const std::map<std::string, int32_t, std::less<>> kMarks{{"enUS", kEnglish},
-                                                                    {"ja", kJapanese},
-                                                                    {"ko", kKorean},
-                                                                    {"zhCN", kSimplifiedChinese},
-                                                                    {"zhHK", kTraditionalChinese}};
     int32_t marks = 0;
     for (const std::string& name : *names) {
-      const auto mark = kMarks.find(name);
-      if (mark == kMarks.end()) {
+      const auto language = ParseEnum<Language>(name);
+      if (!language || *language == Language::NONE) {
         throw ContentError(Shown(file), Format("\"{0}\" is no language: use enUS, ja, ko, zhCN "
                                                "or zhHK",
                                                name));
       }
-      marks |= mark->second;
+      marks |=
+          static_cast<int32_t>(BitwiseLocalisationHelper::LanguageToLocalisationFlag(*language));
     }
     if (marks == 0) throw ContentError(Shown(file), "an empty list of languages needs nothing");
     return marks;
@@ -253,16 +262,18 @@ class Reader {
   }
 
   /// A localised resource path below the download folder, such as a video's, must name a file
-  /// that the update delivers there: "Download/WORLD/Asset/NAME".
+  /// that the update delivers there, "Download/WORLD/Asset/NAME", in the file's language.
   void CheckResourcePaths(const ContentSource& source) const {
-    std::set<std::string, std::less<>> delivered;
+    std::map<std::string, int32_t, std::less<>> delivered;
     for (const SourceStorybook& storybook : source.storybooks) {
       for (const LooseFile& file : storybook.looseFiles) {
-        delivered.insert(Format("Download/{0}/Asset/{1}", storybook.world, file.name));
+        delivered.emplace(Format("Download/{0}/Asset/{1}", storybook.world, file.name),
+                          file.languages);
       }
     }
     for (const SourceStorybook& storybook : source.storybooks) {
       for (const auto& [name, file] : storybook.localisations) {
+        const Language language = ParseEnum<Language>(file.stem().string()).value();
         const JsonTree tree = ParseJson(file);
         const JsonOptions options{JsonManner::Lenient, Shown(file).generic_string(), nullptr};
         const JsonReader root(tree, options);
@@ -274,9 +285,15 @@ class Reader {
           const auto value = item.IsObject() ? item.Member("Value") : std::nullopt;
           if (!value || !value->IsText()) continue;
           const std::string path = value->Text();
-          if (path.starts_with("Download/") && !delivered.contains(path)) {
+          if (!path.starts_with("Download/")) continue;
+          const auto loose = delivered.find(path);
+          if (loose == delivered.end()) {
             value->Fail(
                 Format("names \"{0}\", which no loose file of bundles.json delivers", path));
+          }
+          if (!BitwiseLocalisationHelper::IsLanguageInLocalisationFlag(loose->second, language)) {
+            value->Fail(Format("names \"{0}\", which bundles.json does not deliver in {1}", path,
+                               file.stem().string()));
           }
         }
       }

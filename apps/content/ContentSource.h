@@ -7,17 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "content/update/LocalisationFlag.h"
+
 namespace miravo::content {
 
-/// The languages that need a delivered file, as the bundle catalogue marks them.
-enum LanguageMark : int32_t {
-  kEnglish = 2,
-  kJapanese = 4,
-  kKorean = 8,
-  kSimplifiedChinese = 16,
-  kTraditionalChinese = 32,
-  kAllLanguages = 62,
-};
+/// Every language, as the bundle catalogue marks a file that all of them need.
+constexpr int32_t kAllLanguages = static_cast<int32_t>(LocalisationFlag::ALL);
 
 /// One downloadable archive of assets.
 struct SourceBundle {

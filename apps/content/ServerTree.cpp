@@ -183,6 +183,16 @@ class TreeWriter {
 void WriteServerTree(const ContentSource& source, const fs::path& out,
                      const BuildProgress& progress) {
   TreeWriter(source, out, progress).Write();
+  // Copies keep the modes of the source's files, and new files follow the user's mask: the tree
+  // gets fixed ones, which a web server that runs as another user can read.
+  constexpr auto kFolder = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
+  constexpr auto kFile = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                         fs::perms::others_read;
+  fs::permissions(out, kFolder);
+  for (const auto& entry : fs::recursive_directory_iterator(out)) {
+    fs::permissions(entry.path(), entry.is_directory() ? kFolder : kFile);
+  }
 }
 
 }  // namespace miravo::content

@@ -20,7 +20,8 @@ using BuildProgress = std::function<void(int done, int total, std::string_view s
 /// Writes the server tree of `source` into the empty folder `out`: below the app version the
 /// bookshelf, and per storybook its init file, its localisation and configuration files with their
 /// catalogues, and per phone system its bundles, loose files, index bundle and bundle catalogue.
-/// The same source gives the same bytes. Throws `IoError` when a file cannot be written.
+/// The same source gives the same bytes and the same file modes, which let anyone read. Throws
+/// `IoError` when a file cannot be written.
 void WriteServerTree(const ContentSource& source, const std::filesystem::path& out,
                      const BuildProgress& progress);
 

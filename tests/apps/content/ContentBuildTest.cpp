@@ -66,6 +66,15 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
   return files;
 }
 
+/// Every file and folder below `folder` by its path there, with its mode.
+std::map<std::string, fs::perms> Modes(const fs::path& folder) {
+  std::map<std::string, fs::perms> modes;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    modes[entry.path().lexically_relative(folder).generic_string()] = entry.status().permissions();
+  }
+  return modes;
+}
+
 std::vector<std::string> Names(const fs::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) {
@@ -225,14 +234,19 @@ TEST_F(ContentBuildTest, TheSameSourceGivesTheSameBytesAndABuildReplacesTheTreeW
   // Nor do the files that a file manager leaves.
   WriteFile("source/storybooks/magic/assets/UI/.DS_Store", "x");
   WriteFile("source/storybooks/.cache/assets/a.png", "x");
-  // Later times on every file of the source change nothing.
+  // Later times and modes that only their owner may read, on every file of the source, change
+  // nothing.
   for (const auto& entry : fs::recursive_directory_iterator(source)) {
     fs::last_write_time(entry.path(), fs::file_time_type::clock::now() + std::chrono::hours(3));
+    if (entry.is_regular_file()) {
+      fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write);
+    }
   }
   const fs::path second = Folder() / "second";
   Build(source, second);
   const auto built = Snapshot(second);
   EXPECT_EQ(Snapshot(Folder() / "first"), built);
+  EXPECT_EQ(Modes(Folder() / "first"), Modes(second));
 
   WriteFile("second/8.17.0/stale.json", "{}");
   Build(source, second);
@@ -284,6 +298,15 @@ TEST_F(ContentBuildTest, BrokenContentIsRefusedWithItsFileAndReasonAndTheOldTree
          R"({"LocalisedResourcesPath": [{"Key": "INTRO", "Value": "Download/magic/Asset/intro_ja.mp4"}]})"}},
        {"storybooks/magic/localisation/ja.json: LocalisedResourcesPath[0].Value",
         "\"Download/magic/Asset/intro_ja.mp4\", which no loose file"}},
+      {{{"storybooks/magic/config/enUS.json", "{}"}},
+       {"storybooks/magic/config/enUS.json: the phone keeps it in one folder with "
+        "localisation/enUS.json"}},
+      {{{"storybooks/magic/config/AppGeneralSetting.json", "{}"}},
+       {"storybooks/magic/config/appGeneralSetting.json", "config/AppGeneralSetting.json"}},
+      {{{"storybooks/magic/localisation/ja.json",
+         R"({"LocalisedResourcesPath": [{"Key": "INTRO", "Value": "Download/magic/Asset/intro_en.mp4"}]})"}},
+       {"storybooks/magic/localisation/ja.json: LocalisedResourcesPath[0].Value",
+        "\"Download/magic/Asset/intro_en.mp4\", which bundles.json does not deliver in ja"}},
       {{{"storybooks/magic/localisation/english.json", "{}"}},
        {"storybooks/magic/localisation/english.json: expected a language's file"}},
       {{{"bookShelf.json",
@@ -316,6 +339,18 @@ TEST_F(ContentBuildTest, BrokenContentIsRefusedWithItsFileAndReasonAndTheOldTree
     fs::remove_all(source);
   }
   EXPECT_THAT(Names(Folder()), ElementsAre("out"));
+}
+
+TEST_F(ContentBuildTest, AnOutputThatIsHoldsOrLiesInTheSourceIsRefusedAndTheSourceStays) {
+  const fs::path source = CopyOfFixture("source");
+  const auto before = Snapshot(source);
+  fs::create_directory_symlink(source, Folder() / "link");
+  for (const fs::path& out :
+       {source, Folder(), source / "storybooks/out", Folder() / "link", source / "."}) {
+    EXPECT_THROW(Build(source, out), ContentError) << out;
+    EXPECT_EQ(Snapshot(source), before) << out;
+  }
+  EXPECT_THAT(Names(Folder()), ElementsAre("link", "source"));
 }
 
 TEST_F(ContentBuildTest, ABuildThatCannotWriteLeavesTheOldTreeWhole) {

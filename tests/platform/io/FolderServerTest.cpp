@@ -42,8 +42,9 @@ TEST_F(FolderServerTest, ServesFilesWhole) {
   LoopbackServer server;
   ServeFolder(server, Folder() / "tree");
   server.Start();
-  const auto get = [&](const std::string& path) {
-    const Task<HttpResponse> task = SendHttp({.url = server.Url(path)});
+  const auto get = [&](const std::string& path, std::string method = "GET") {
+    const Task<HttpResponse> task =
+        SendHttp({.method = std::move(method), .url = server.Url(path)});
     RunInRealTimeUntil([&] { return task.IsDone(); });
     return task;
   };
@@ -54,6 +55,9 @@ TEST_F(FolderServerTest, ServesFilesWhole) {
   const auto bundle = get("/Android/bundle").Get();
   EXPECT_EQ(bundle.body, std::string(700 << 10, 'b'));
   EXPECT_EQ(bundle.Header("content-length"), std::to_string(700 << 10));
+  const auto head = get("/Android/bundle", "HEAD").Get();
+  EXPECT_EQ(head.body, "");
+  EXPECT_EQ(head.Header("content-length"), std::to_string(700 << 10));
 
   for (const std::string path : {"/%2e%2e/outside.txt", "/folder/%2E%2E%2F%2E%2E%2Foutside.txt",
                                  "/leaves", "/folder", "/nothing"}) {

@@ -33,7 +33,8 @@ struct Entry {
   ServedFileRoute fileRoute;
 
   bool Fits(const ServedRequest& request) const {
-    if (method != request.method) return false;
+    // A HEAD asks what a GET would answer, without its body.
+    if (method != request.method && !(method == "GET" && request.method == "HEAD")) return false;
     if (path.ends_with("/*")) {
       return request.path.starts_with(std::string_view(path).substr(0, path.size() - 1));
     }

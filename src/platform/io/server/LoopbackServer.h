@@ -52,6 +52,7 @@ class LoopbackServer {
   ~LoopbackServer();
 
   /// `path` is exact, or a prefix when it ends with "/*". The first route added that fits wins.
+  /// A "GET" route answers HEAD too, without the body.
   void Route(std::string method, std::string path, ServedRoute route);
   /// The same for a route that answers with files.
   void RouteFiles(std::string method, std::string path, ServedFileRoute route);
