@@ -11,6 +11,13 @@ namespace miravo {
 class IStoryBookConfig;
 struct UserGlobalSetting;
 
+/// The keys of a storybook's scene mapping, by their names.
+enum class SceneType { MAIN_MENU = 0, LOADING_SCENE = 1, AR_LENS_VIEW = 2, CLIENT_START = 3 };
+
+/// The scene that the configuration maps to the key; none without a configuration, a mapping or
+/// that key.
+std::optional<std::string> SceneNameOf(const IStoryBookConfig* config, SceneType type);
+
 /// Moves between the storybook's scenes through its loading scene. A single instance of the
 /// storybook scene, bound as itself. Its routines outlive the scene that they unload.
 class SceneLoader : public Service<> {
