@@ -16,17 +16,13 @@ void BindOnce(Container& container) {
 
 /// What the two area-target experiences share, in their order, around their own game manager and
 /// effect handler.
-void InstallAreaTargets(Container& container) {
-  BindOnce<SoundManager>(container);
-}
+void InstallAreaTargets(Container& container) { BindOnce<SoundManager>(container); }
 
 }  // namespace
 
 void ARInstall::Install(Container& /*container*/) {}
 
-void ImageTrackingOptInstall::Install(Container& container) {
-  BindOnce<SoundManager>(container);
-}
+void ImageTrackingOptInstall::Install(Container& container) { BindOnce<SoundManager>(container); }
 
 void RududAvurOptInstall::Install(Container& container) { InstallAreaTargets(container); }
 

@@ -13,7 +13,8 @@ namespace miravo {
 namespace {
 
 Task<> LoadSingle(std::optional<std::string> name, std::string_view key) {
-  if (!name) throw KeyNotFoundError("The storybook's scene mapping has no " + std::string(key) + ".");
+  if (!name)
+    throw KeyNotFoundError("The storybook's scene mapping has no " + std::string(key) + ".");
   co_await AppWide<SceneManager>().LoadAsync(*name);
 }
 
