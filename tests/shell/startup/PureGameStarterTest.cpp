@@ -32,7 +32,7 @@ TEST_F(PureGameStarterTest, TheWorldWaitsForTheEndpointAndTheSceneForTheStoredSt
   EXPECT_EQ(Setting().StoryBookConfig->ArWorldName(), "park");
   RunFrames(2);
   EXPECT_THAT(TakeSentActions(), Contains("UnityInitializeFinish"));
-  TakeErrors();
+  for (auto& e : TakeErrors()) ADD_FAILURE() << e;
 }
 
 }  // namespace
