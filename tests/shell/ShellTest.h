@@ -24,7 +24,7 @@ struct SwitchableNetwork : Object, IPhoneSystem {
 class ShellTest : public HostBridgeTest {
  protected:
   /// The storybook "magic" answers to the worlds "Magic" and "shared"; "second" to "SHARED" and
-  /// "other"; "gated" has a condition that never holds and falls back to "magic".
+  /// "other"; "gated" has a condition that never holds and falls back to "second".
   static constexpr std::string_view kBookShelf = R"({
     "BaseSetting": {
       "ArWorldName": "park",
@@ -39,7 +39,7 @@ class ShellTest : public HostBridgeTest {
       "second": {"VantorEntryIds": ["SHARED", "other"],
                  "MergeSettings": [{"MergeType": "Merge", "Data": {"ArWorldName": "second"}}]},
       "gated": {"VantorEntryIds": ["gated"], "MergeSettings": [{"MergeType": "Merge", "Data": {
-        "FallBackArWorldName": "magic",
+        "FallBackArWorldName": "second",
         "Conditions": [{"PlayerPrefsCondition": {"Key": "never-set", "StringValue": "x"}}]}}]}
     }
   })";
