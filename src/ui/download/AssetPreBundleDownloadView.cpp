@@ -144,11 +144,8 @@ void AssetPreBundleDownloadView::CloseNativeLoader() {
 
 void AssetPreBundleDownloadView::CleanUp() {
   if (_introMainPanel) {
-    if (_introMainPanel->ErrorMsgDialogRetryBtn)
-      _introMainPanel->ErrorMsgDialogRetryBtn->OnClick.Clear();
-    if (_introMainPanel->AssetErrorMsgDialogRetryBtn) {
-      _introMainPanel->AssetErrorMsgDialogRetryBtn->OnClick.Clear();
-    }
+    RemoveCodeListeners(_introMainPanel->ErrorMsgDialogRetryBtn);
+    RemoveCodeListeners(_introMainPanel->AssetErrorMsgDialogRetryBtn);
   }
   if (_isIntroPageInstantiate) CloseAllIntroductionPage();
 }
