@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -66,6 +67,20 @@ std::string RasteriseSvg(const std::filesystem::path& svg, const std::filesystem
     throw ContentError(shown, "could not be written as PNG");
   }
   return png;
+}
+
+std::vector<std::filesystem::path> DrawSvgsBeside(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> written;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".svg") continue;
+    const std::string png = RasteriseSvg(entry.path(), entry.path().lexically_relative(folder));
+    const auto file = std::filesystem::path(entry.path()).replace_extension(".png");
+    if (std::filesystem::exists(file) && ReadWholeFile(file) == png) continue;
+    WriteFileAtomically(file, png);
+    written.push_back(file);
+  }
+  std::ranges::sort(written);
+  return written;
 }
 
 }  // namespace miravo::content

@@ -7,6 +7,7 @@
 
 #include "apps/content/ContentBuild.h"
 #include "apps/content/ContentError.h"
+#include "apps/content/Rasteriser.h"
 #include "content/bundles/AssetBundleManager.h"
 #include "content/bundles/IDependentStorybooksProvider.h"
 #include "platform/core/base/Digests.h"
@@ -264,6 +265,27 @@ TEST_F(ContentBuildTest, AnSvgPictureIsDeliveredAsThePngThatItDrawsAndTemplatesN
   Build(source, again);
   EXPECT_EQ(ReadWholeFile(again / "8.17.0/magic/Asset/Android/magic-ui"),
             ReadWholeFile(out / "8.17.0/magic/Asset/Android/magic-ui"));
+}
+
+TEST_F(ContentBuildTest, EachBuiltInPictureIsTheOneThatItsSvgDraws) {
+  // The app ships its own pictures as PNG; `miravo-content draw resources` draws them anew.
+  const fs::path resources = SourceFolder() / "resources";
+  int pictures = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(resources)) {
+    if (entry.path().extension() != ".svg") continue;
+    const fs::path png = fs::path(entry.path()).replace_extension(".png");
+    ASSERT_TRUE(fs::exists(png)) << png;
+    EXPECT_TRUE(ReadWholeFile(png) == RasteriseSvg(entry.path(), entry.path()))
+        << png << " is older than its SVG";
+    ++pictures;
+  }
+  EXPECT_GT(pictures, 0);
+
+  const fs::path folder = Folder() / "art";
+  fs::create_directories(folder / "Icons");
+  fs::copy_file(resources / "UI/Art/Icons/Close.svg", folder / "Icons/Close.svg");
+  EXPECT_THAT(DrawSvgsBeside(folder), ElementsAre(folder / "Icons/Close.png"));
+  EXPECT_THAT(DrawSvgsBeside(folder), ElementsAre());
 }
 
 TEST_F(ContentBuildTest, TheSameSourceGivesTheSameBytesAndABuildReplacesTheTreeWhole) {
