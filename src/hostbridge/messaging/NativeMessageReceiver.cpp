@@ -5,6 +5,7 @@
 #include "hostbridge/messaging/NativeMessageBroker.h"
 #include "platform/scene/SceneManager.h"
 #include "shell/startup/UserGlobalSetting.h"
+#include "ui/download/BlankBgController.h"
 
 namespace miravo {
 namespace {
@@ -61,6 +62,11 @@ Task<> NativeMessageReceiver::RestartStorybook(std::string vantorEntryId) {
 
 void NativeMessageReceiver::Inject(const Injector& inject) {
   inject.Optional(_userGlobalSettingProvider);
+}
+
+void NativeMessageReceiver::Fields(FieldList& fields) {
+  SingletonBehaviourNoDestroy::Fields(fields);
+  fields("BackgroundController", BackgroundController);
 }
 
 void NativeMessageReceiver::OnUpdate() {

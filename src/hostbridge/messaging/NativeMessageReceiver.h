@@ -43,6 +43,7 @@ class NativeMessageReceiver : public SingletonBehaviourNoDestroy<NativeMessageRe
   void LoadStorybookSceneAsync(std::string vantorEntryId);
 
   void Inject(const Injector& inject) override;
+  void Fields(FieldList& fields) override;
 
  protected:
   /// Delivers what is queued, including what arrives meanwhile. An error ends this frame's turn;

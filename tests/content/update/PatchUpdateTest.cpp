@@ -67,13 +67,13 @@ TEST_F(PatchUpdateTest, WithoutNetworkNothingIsAskedAndOnlyThatIsSignalled) {
   EXPECT_FALSE(Update());
   EXPECT_THAT(_signals->heard, ElementsAre("NoNetwork"));
   EXPECT_THAT(TakeRequests(), IsEmpty());
-  EXPECT_EQ(_systemState->Current(), SystemState::Init);
+  EXPECT_EQ(_systemState->CurrentState(), SystemState::Init);
 }
 
 TEST_F(PatchUpdateTest, AMissingInitFileFailsBeforeAnyCommandRuns) {
   EXPECT_FALSE(Update());
   EXPECT_THAT(_signals->heard, ElementsAre("Start", "FetchInit", "ShowError"));
-  EXPECT_EQ(_systemState->Current(), SystemState::Init);
+  EXPECT_EQ(_systemState->CurrentState(), SystemState::Init);
   TakeErrors();
 }
 
@@ -81,7 +81,7 @@ TEST_F(PatchUpdateTest, InterruptEndsTheWaitAndNoLaterCommandRuns) {
   _manager->Interrupt();
   Publish(2);
   const Task<bool> update = _manager->TryStartUpdate();
-  RunInRealTimeUntil([&] { return _systemState->Current() == SystemState::Loading; });
+  RunInRealTimeUntil([&] { return _systemState->CurrentState() == SystemState::Loading; });
   _manager->Interrupt();
   RunFrames();
   EXPECT_THROW(update.Get(), CanceledError);
@@ -95,7 +95,7 @@ TEST_F(PatchUpdateTest, InterruptEndsTheWaitAndNoLaterCommandRuns) {
 TEST_F(PatchUpdateTest, TheCommandRunningAtAnInterruptEndsTheUpdateWithoutSignals) {
   Publish(2);
   const Task<bool> update = _manager->TryStartUpdate();
-  RunInRealTimeUntil([&] { return _systemState->Current() == SystemState::Loading; });
+  RunInRealTimeUntil([&] { return _systemState->CurrentState() == SystemState::Loading; });
   _manager->Interrupt();
   // The locale command was running; it ends, and reloads the texts.
   RunInRealTimeUntil([&] { return _localization->loads == 1; });
@@ -107,7 +107,7 @@ TEST_F(PatchUpdateTest, TheCommandRunningAtAnInterruptEndsTheUpdateWithoutSignal
 TEST_F(PatchUpdateTest, AnUpdateStartedWhileAnotherRunsIsTheOnlyOneThatGoesOn) {
   Publish(2);
   const Task<bool> first = _manager->TryStartUpdate();
-  RunInRealTimeUntil([&] { return _systemState->Current() == SystemState::Loading; });
+  RunInRealTimeUntil([&] { return _systemState->CurrentState() == SystemState::Loading; });
   const Task<bool> second = _manager->TryStartUpdate();
   RunInRealTimeUntil([&] { return second.IsDone(); });
   RunFrames(2);

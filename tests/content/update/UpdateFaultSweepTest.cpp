@@ -49,7 +49,7 @@ TEST_F(UpdateFaultSweepTest, AFirstUpdateFetchesEachFileOnceAndASecondOnlyTheCat
   EXPECT_THAT(_signals->heard, ElementsAre("Start", "FetchInit", testing::StartsWith("Total "),
                                            "ConfigReady", "EndPreDownload", "Finish"));
   EXPECT_EQ(_localization->loads, 1);
-  EXPECT_EQ(_systemState->Current(), SystemState::Loading);
+  EXPECT_EQ(_systemState->CurrentState(), SystemState::Loading);
 
   // The bundle catalogues are kept for the scene.
   EXPECT_TRUE(Update());

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "platform/io/bundles/Bundle.h"
 #include "platform/scene/assets/AssetLibrary.h"
 
@@ -8,16 +11,25 @@ namespace miravo {
 /// The assets of one bundle, each found by its entry's name. Main thread only, like every library.
 class BundleAssets : public AssetLibrary {
  public:
-  explicit BundleAssets(BundleReader bundle) : _bundle(std::move(bundle)) {}
+  explicit BundleAssets(BundleReader bundle);
 
-  const BundleReader& Bundle() const { return _bundle; }
+  /// Throws `InvalidOperationError` once the bundle is unloaded.
+  const BundleReader& Bundle() const;
+  bool IsUnloaded() const { return !_bundle; }
 
+  /// None once the bundle is unloaded.
   std::optional<std::string> ReadFile(const std::string& path) override {
-    return _bundle.Read(path);
+    return _bundle ? _bundle->Read(path) : std::nullopt;
   }
 
+  /// Closes the archive: nothing more is read from it. With `unloadAllLoadedObjects` it also lets
+  /// go of the assets it loaded; those still in use elsewhere stay for as long as they are.
+  void Unload(bool unloadAllLoadedObjects);
+  /// Unloads every bundle of the application that is still open, whoever holds it.
+  static void UnloadAllAssetBundles(bool unloadAllLoadedObjects);
+
  private:
-  BundleReader _bundle;
+  std::optional<BundleReader> _bundle;
 };
 
 }  // namespace miravo

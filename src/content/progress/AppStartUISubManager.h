@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/tasks/Task.h"
+#include "platform/inject/Service.h"
+
+namespace miravo {
+
+class AssetBundleUISubManger;
+class IUIManager;
+class PatchUpdateSignalBus;
+class ResourcesAAppInitView;
+
+/// Follows the patch update from its start to the end of its pre-download step on the app-init
+/// canvas, which is built into the app: it shows the canvas when the update starts, passes the
+/// init text, progress and both error dialogs to the canvas's view, and at the end of the
+/// pre-download step hands over to the pre-download panel and closes the canvas. After the
+/// hand-over it hears nothing more in this scene.
+///
+/// An update that finds no network ends before its start signal; the canvas is then shown for the
+/// no-network dialog, so that the visitor has a retry and a way home.
+///
+/// A singleton of the storybook scene. Main thread only.
+class AppStartUISubManager : public Service<IInitializable> {
+ public:
+  AppStartUISubManager(Ref<PatchUpdateSignalBus> signalBus, Ref<IUIManager> uiManager,
+                       Ref<AssetBundleUISubManger> assetBundleUISubManger);
+
+  void Initialize() override;
+  /// Stops hearing the update.
+  void Dispose();
+
+ private:
+  Task<> InitViewStatue(int64_t totalBytes);
+  Task<> OnFetchInitJsonSignal();
+  Task<> OnPatchUpdateStartSignal();
+  Task<> OnNetworkUnreachableSignal();
+  Task<> OnShowNetworkErrorSignal();
+  Task<> OnProgressUpdate(int64_t downloadedBytes);
+  Task<> OnEndAssetBundlePreDownloadSignal();
+
+  Task<> InstantiatePanelFromResources();
+
+  Ref<PatchUpdateSignalBus> _signalBus;
+  Ref<IUIManager> _uiManager;
+  Ref<AssetBundleUISubManger> _assetBundleUISubManger;
+  Ref<ResourcesAAppInitView> _initView;
+  int64_t _currentDownloadedBytes = 0;
+  int64_t _totalProgress = 0;
+};
+
+}  // namespace miravo

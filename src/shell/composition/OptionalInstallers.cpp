@@ -1,0 +1,46 @@
+#include "shell/composition/OptionalInstallers.h"
+
+#include "ar/camera/CameraRigInstance.h"
+#include "platform/core/base/Log.h"
+#include "platform/render/drawing/Camera.h"
+#include "shell/sound/SoundManager.h"
+
+namespace miravo {
+namespace {
+
+/// A single instance under its interfaces and itself, unless an earlier module bound it.
+template <class T>
+void BindOnce(Container& container) {
+  if (!container.Binds<T>()) container.Bind<T>().AsInterfacesAndSelf();
+}
+
+/// What the two area-target experiences share, in their order, around their own game manager and
+/// effect handler.
+void InstallAreaTargets(Container& container) {
+  BindOnce<SoundManager>(container);
+}
+
+}  // namespace
+
+void ARInstall::Install(Container& /*container*/) {}
+
+void ImageTrackingOptInstall::Install(Container& container) {
+  BindOnce<SoundManager>(container);
+}
+
+void RududAvurOptInstall::Install(Container& container) { InstallAreaTargets(container); }
+
+void SelvikOptInstall::Install(Container& container) { InstallAreaTargets(container); }
+
+void CollectibleOptInstall::Install(Container& /*container*/) {
+  const auto rig = CameraRigInstance::hasInstance() ? CameraRigInstance::instance() : nullptr;
+  if (rig && rig->ARCamera) {
+    rig->ARCamera->SetEnabled(false);
+  } else {
+    Log::Warning("CollectibleOptInstall: the camera rig has no AR camera to switch off.");
+  }
+}
+
+void GamificationOptInstall::Install(Container& /*container*/) {}
+
+}  // namespace miravo

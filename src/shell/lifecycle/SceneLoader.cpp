@@ -1,0 +1,65 @@
+#include "shell/lifecycle/SceneLoader.h"
+
+#include "content/config/StoryBookConfig.h"
+#include "hostbridge/messaging/NativeMessageBroker.h"
+#include "hostbridge/messaging/NativeMessageConstants.h"
+#include "hostbridge/messaging/NativeMessageReceiver.h"
+#include "platform/core/base/Enums.h"
+#include "platform/scene/SceneManager.h"
+#include "shell/startup/UserGlobalSetting.h"
+#include "ui/download/BlankBgController.h"
+
+namespace miravo {
+namespace {
+
+Task<> LoadSingle(std::optional<std::string> name, std::string_view key) {
+  if (!name) throw KeyNotFoundError("The storybook's scene mapping has no " + std::string(key) + ".");
+  co_await AppWide<SceneManager>().LoadAsync(*name);
+}
+
+}  // namespace
+
+std::optional<std::string> SceneNameOf(const IStoryBookConfig* config, SceneType type) {
+  if (!config || !config->SceneMapping()) return std::nullopt;
+  const auto found = config->SceneMapping()->find(EnumName(type));
+  if (found == config->SceneMapping()->end()) return std::nullopt;
+  return found->second;
+}
+
+SceneLoader::SceneLoader(Ref<IStoryBookConfig> storyBookConfig,
+                         Ref<UserGlobalSetting> userGlobalSetting)
+    : _storyBookConfig(std::move(storyBookConfig)),
+      _userGlobalSetting(std::move(userGlobalSetting)),
+      loadingSceneName(SceneNameOf(_storyBookConfig.Get(), SceneType::LOADING_SCENE)) {}
+
+Task<> SceneLoader::LoadScene(std::string name) {
+  co_await OutliveScope();
+  co_await LoadSingle(loadingSceneName, "LOADING_SCENE");
+  co_await AppWide<SceneManager>().LoadAsync(std::move(name));
+}
+
+Task<> SceneLoader::NavigateToBaseApp() {
+  co_await OutliveScope();
+  const auto clientStart =
+      SceneNameOf(_userGlobalSetting->StoryBookConfig.Get(), SceneType::CLIENT_START);
+  co_await LoadSingle(loadingSceneName, "LOADING_SCENE");
+  co_await DestroyProjectContext();
+  co_await LoadSingle(clientStart, "CLIENT_START");
+  NativeMessageBroker::Instance().SendMessageToNative(
+      MessageJson(std::string(NativeMessageConstants::Outgoing::CloseUnity), ""));
+}
+
+Task<> SceneLoader::NavigateToStoryBook(std::string vantorEntryId) {
+  co_await OutliveScope();
+  co_await LoadSingle(loadingSceneName, "LOADING_SCENE");
+  co_await DestroyProjectContext();
+  NativeMessageReceiver::instance()->LoadStorybookSceneAsync(std::move(vantorEntryId));
+}
+
+Task<> SceneLoader::DestroyProjectContext() {
+  const auto background = NativeMessageReceiver::instance()->BackgroundController;
+  if (background) background->Activate(_storyBookConfig);
+  co_return;
+}
+
+}  // namespace miravo
