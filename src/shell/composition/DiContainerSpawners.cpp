@@ -11,8 +11,7 @@ Ref<SceneObject> DiContainerSpawner::InstantiatePrefabResource(Container& contai
   return container.Instantiate(*Resources().Load<Template>(resourcePath));
 }
 
-Ref<SceneObject> DiContainerSpawner::InstantiatePrefab(Container& container,
-                                                       const Template& prefab,
+Ref<SceneObject> DiContainerSpawner::InstantiatePrefab(Container& container, const Template& prefab,
                                                        const Ref<SceneObject>& parent) {
   return container.Instantiate(prefab, parent);
 }
@@ -47,8 +46,8 @@ Ref<SceneObject> SceneContextDiContainerSpawner::InstantiatePrefabResource(
   return DiContainerSpawner::InstantiatePrefabResource(GetContainer(), resourcePath);
 }
 
-Ref<SceneObject> SceneContextDiContainerSpawner::InstantiatePrefab(
-    const Template& prefab, const Ref<SceneObject>& parent) {
+Ref<SceneObject> SceneContextDiContainerSpawner::InstantiatePrefab(const Template& prefab,
+                                                                   const Ref<SceneObject>& parent) {
   return DiContainerSpawner::InstantiatePrefab(GetContainer(), prefab, parent);
 }
 

@@ -1,9 +1,12 @@
 #include "shell/composition/OptionalInstallers.h"
 
 #include "ar/camera/CameraRigInstance.h"
+#include "content/config/IConfigLoader.h"
 #include "platform/core/base/Log.h"
+#include "platform/media/audio/AudioMixer.h"
 #include "platform/render/drawing/Camera.h"
 #include "shell/sound/SoundManager.h"
+#include "shell/usersettings/UserSettingService.h"
 
 namespace miravo {
 namespace {
@@ -16,17 +19,13 @@ void BindOnce(Container& container) {
 
 /// What the two area-target experiences share, in their order, around their own game manager and
 /// effect handler.
-void InstallAreaTargets(Container& container) {
-  BindOnce<SoundManager>(container);
-}
+void InstallAreaTargets(Container& container) { BindOnce<SoundManager>(container); }
 
 }  // namespace
 
 void ARInstall::Install(Container& /*container*/) {}
 
-void ImageTrackingOptInstall::Install(Container& container) {
-  BindOnce<SoundManager>(container);
-}
+void ImageTrackingOptInstall::Install(Container& container) { BindOnce<SoundManager>(container); }
 
 void RududAvurOptInstall::Install(Container& container) { InstallAreaTargets(container); }
 

@@ -13,8 +13,8 @@ std::unique_ptr<IOptionalInstaller> Create() {
   return std::make_unique<Module>();
 }
 
-constexpr std::array<std::pair<std::string_view, VantorDependencyResolver::ModuleKind>, 6>
-    kModules{{
+constexpr std::array<std::pair<std::string_view, VantorDependencyResolver::ModuleKind>, 6> kModules{
+    {
         {"ARInstall", &Create<ARInstall>},
         {"ImageTrackingOptInstall", &Create<ImageTrackingOptInstall>},
         {"RududAvurOptInstall", &Create<RududAvurOptInstall>},

@@ -91,7 +91,7 @@ Task<> AppLifeCycleManager::ShowNavigateToBaseAppConfirmationPanel() {
              .ErrorCodes,
          ErrorMessageMapping::DefaultErrorCodeKey);
   ErrorMessage message(item);
-  Log::Info(message.Title);
+  Log::Info(message.Title.value_or(""));
   message.YesAction = Callback<void()>(this, [this] { _uiManager->CloseErrorPanel(); });
   message.NoAction = Callback<void()>(this, [this] { NavigateToBaseApp().Forget(); });
   co_await _uiManager->ShowErrorPanel(std::move(message));

@@ -33,8 +33,8 @@ void GameStarter::Initialize() {
 }
 
 void GameStarter::Dispose() {
-  NativeMessageBroker::Instance().OnReceivedRestartAppSignal.Remove(
-      this, &GameStarter::BackToStartScene);
+  NativeMessageBroker::Instance().OnReceivedRestartAppSignal.Remove(this,
+                                                                    &GameStarter::BackToStartScene);
 }
 
 void GameStarter::StartApplication() { RunApplication().Forget(); }

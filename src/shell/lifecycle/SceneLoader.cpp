@@ -12,8 +12,8 @@
 namespace miravo {
 namespace {
 
-Task<> LoadSingle(std::optional<std::string> name, std::string_view key) {
-  if (!name) throw KeyNotFoundError("The storybook's scene mapping has no " + std::string(key) + ".");
+Task<> LoadSingle(std::optional<std::string> name, std::string key) {
+  if (!name) throw KeyNotFoundError("The storybook's scene mapping has no " + key + ".");
   co_await AppWide<SceneManager>().LoadAsync(*name);
 }
 
@@ -58,7 +58,7 @@ Task<> SceneLoader::NavigateToStoryBook(std::string vantorEntryId) {
 
 Task<> SceneLoader::DestroyProjectContext() {
   const auto background = NativeMessageReceiver::instance()->BackgroundController;
-  if (background) background->Activate(_storyBookConfig);
+  if (background) background->Activate(*_storyBookConfig);
   co_return;
 }
 

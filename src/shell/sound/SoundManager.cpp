@@ -44,7 +44,7 @@ void SoundManager::Mute(bool mute) {
   _sfxMuted = mute;
 }
 
-void SoundManager::StartTrackTarget(const Transform& target, float min, float max) {
+void SoundManager::StartTrackTarget(Transform& target, float min, float max) {
   _target = target;
   _min = min;
   _max = max;

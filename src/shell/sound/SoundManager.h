@@ -42,7 +42,7 @@ class SoundManager : public Service<IInitializable, ITickable, IDisposable>, pub
   void Mute(bool mute);
   /// `min` and `max` are cosines of the angle off the camera's view axis: silent at `min`, full at
   /// `max`. The last call wins.
-  void StartTrackTarget(const Transform& target, float min, float max);
+  void StartTrackTarget(Transform& target, float min, float max);
   /// Only when it is the tracked source.
   void StopTrackTarget(const Transform& target);
 

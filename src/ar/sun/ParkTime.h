@@ -1,0 +1,15 @@
+#pragma once
+
+#include <chrono>
+
+#include "platform/core/base/DateTime.h"
+
+namespace miravo {
+
+/// The park keeps universal time plus eight hours all year, with no daylight saving.
+inline constexpr std::chrono::hours kParkUtcOffset{8};
+
+/// The application clock's universal time, at the park.
+DateTime ParkNow();
+
+}  // namespace miravo

@@ -1,0 +1,189 @@
+#include "shell/composition/VantorProjectInstaller.h"
+
+#include "ar/state/SystemStateManager.h"
+#include "content/bundles/AssetBundleAssetLoader.h"
+#include "content/bundles/AssetBundleManager.h"
+#include "content/bundles/DependentStorybooksProvider.h"
+#include "content/bundles/EditorAssetLoader.h"
+#include "content/config/ConfigLoader.h"
+#include "content/localisation/LocalizationService.h"
+#include "content/progress/DownloadCanvasHandler.h"
+#include "content/resources/UiComponent.h"
+#include "content/tags/SceneObjectTagService.h"
+#include "content/update/AppInitLoader.h"
+#include "content/update/PatchUpdateManager.h"
+#include "content/update/PatchUpdateSignalBus.h"
+#include "content/update/UpdateCommandGenerators.h"
+#include "foundation/utilities/Logger.h"
+#include "hostbridge/analytics/AAManager.h"
+#include "hostbridge/analytics/DebugAAManagerDecorator.h"
+#include "hostbridge/api/NativeApiManager.h"
+#include "hostbridge/gallery/DeviceGalleryService.h"
+#include "hostbridge/location/LocationProvider.h"
+#include "hostbridge/login/LogInNativeService.h"
+#include "hostbridge/messaging/NativeMessageBroker.h"
+#include "hostbridge/messaging/NativeMessageConstants.h"
+#include "hostbridge/messaging/NativeMessageReceiver.h"
+#include "hostbridge/permissions/AndroidPermissionService.h"
+#include "hostbridge/permissions/EditorPermissionService.h"
+#include "hostbridge/permissions/ServiceAvailabilityCheckers.h"
+#include "hostbridge/permissions/iOSPermissionService.h"
+#include "hostbridge/share/DeviceShareService.h"
+#include "hostbridge/web/WebHttpClient.h"
+#include "platform/render/Screen.h"
+#include "shell/composition/VantorDependencyResolver.h"
+#include "shell/lifecycle/AppLifeCycleManager.h"
+#include "shell/lifecycle/GameStarter.h"
+#include "shell/lifecycle/SceneLoader.h"
+#include "shell/lifecycle/ToBeFixedCleaner.h"
+#include "shell/records/LocalDbContext.h"
+#include "shell/settings/AppSymbols.h"
+#include "shell/settings/PlatformRuntime.h"
+#include "shell/startup/UserGlobalSetting.h"
+#include "shell/storage/PersistentDataPathDataStorage.h"
+#include "shell/usersettings/UserSettingService.h"
+#include "ui/download/BlankBgController.h"
+#include "ui/framework/IUIManager.h"
+
+namespace miravo {
+
+void VantorProjectInstaller::Inject(const Injector& inject) { inject(_userGlobalSettingProvider); }
+
+void VantorProjectInstaller::OnWake() {
+  Installer::OnWake();
+  AppWide<Screen>().SetOrientation(ScreenOrientation::Portrait);
+}
+
+void VantorProjectInstaller::InstallBindings(Container& container) {
+  container.Bind<AppLifeCycleManager>().AsInterfacesAndSelf();
+  container.Bind<PatchUpdateSignalBus>().AsInterfacesAndSelf();
+  container.Bind<SceneObjectTagService>().As<ISceneObjectTagService>();
+  container.Bind<PersistentDataPathDataStorage>().AsInterfacesAndSelf();
+  container.Bind<LocalizationService>().AsInterfacesAndSelf();
+  container.Bind<WebHttpClient>().AsInterfacesAndSelf();
+  container.Bind<SystemStateManager>().AsInterfacesAndSelf();
+  container.Bind<PatchUpdateManager>().AsInterfacesAndSelf();
+  container.Bind<GameStarter>().AsInterfacesAndSelf();
+  container.Bind<LogInNativeService>().AsInterfacesAndSelf();
+  container.Bind<LocalDbContext>().As<ISettingDataLoader, IInitializable>();
+  container.Bind<UpdatableRepository<StoryInfoModel>>().As<IUpdatableRepository<StoryInfoModel>>();
+  container.Bind<UpdatableRepository<UserInfoModel>>().As<IUpdatableRepository<UserInfoModel>>();
+  container.Bind<SceneLoader>().AsSelf();
+  container.Bind<DownloadCanvasHandler>().AsInterfacesAndSelf();
+  container.Bind<AssetBundleManager>().AsInterfacesAndSelf();
+  container.Bind<DependentStorybooksProvider>().AsInterfacesAndSelf();
+  container.Bind<LocaleUpdateCommandGenerator>().AsInterfacesAndSelf();
+  container.Bind<AssetBundleUpdateCommandGenerator>().AsInterfacesAndSelf();
+  container.Bind<ConfigUpdateCommandGenerator>().AsInterfacesAndSelf();
+  container.Bind<LocationProvider>().AsInterfacesAndSelf();
+  if (AppSymbols::DebugSymbols().DEBUG_ADOBE_ANALYTICS) {
+    container.Bind<AAManager>()
+        .As<IAAManager, AAManager>()
+        .WhenInjectedInto<DebugAAManagerDecorator>()
+        .Transient();
+    container.Bind<DebugAAManagerDecorator>().AsInterfacesAndSelf();
+  } else {
+    container.Bind<AAManager>().AsInterfacesAndSelf();
+  }
+  container.Bind<NativeApiManager>().AsInterfacesAndSelf();
+
+  const auto runtime = PlatformRuntime::Runtime();
+  if (runtime == RuntimeEnum::Editor) {
+    InstallEditorRuntimeBindings(container);
+  } else if (runtime == RuntimeEnum::Standalone) {
+    InstallStandaloneRuntimeBindings(container);
+  } else if (runtime == RuntimeEnum::Embedded) {
+    InstallEmbeddedRuntimeBindings(container);
+  } else {
+    throw ArgumentOutOfRangeError("The runtime is none of editor, standalone and embedded.");
+  }
+
+  container.Bind<UserSettingService>().AsInterfacesAndSelf();
+  StorybookSettingInstall(container);
+}
+
+void VantorProjectInstaller::InstallEditorRuntimeBindings(Container& container) {
+  container.Bind<EditorServiceAvailabilityChecker>().AsInterfacesAndSelf();
+  container.Bind<EditorPermissionService>().AsInterfacesAndSelf();
+  container.Bind<EditorGalleryService>().AsInterfacesAndSelf();
+  container.Bind<EditorShareService>().AsInterfacesAndSelf();
+  const auto symbols = AppSymbols::ProjectSymbols();
+  if (symbols.LOAD_LOCAL_CONFIGS) {
+    container.Bind<LocalConfigLoader>().AsInterfaces();
+    container.Bind<LocalAppInitLoader>().AsInterfacesAndSelf();
+  } else {
+    container.Bind<ConfigLoader>().AsInterfaces();
+    container.Bind<AppInitLoader>().AsInterfacesAndSelf();
+  }
+  if (symbols.LOAD_FROM_ASSET_BUNDLES) {
+    container.Bind<AssetBundleAssetLoader>().AsInterfaces();
+  } else {
+    container.Bind<EditorAssetLoader>().AsInterfaces();
+  }
+}
+
+void VantorProjectInstaller::InstallStandaloneRuntimeBindings(Container& container) {
+  container.Bind<ConfigLoader>().AsInterfaces();
+  container.Bind<AppInitLoader>().AsInterfacesAndSelf();
+  container.Bind<AssetBundleAssetLoader>().AsInterfaces();
+  const auto platform = PlatformRuntime::Platform();
+  if (platform == PlatformEnum::iOS) {
+    container.Bind<iOSServiceAvailabilityChecker>().AsInterfacesAndSelf();
+    container.Bind<iOSPermissionService>().AsInterfacesAndSelf();
+    container.Bind<iOSDeviceGalleryService>().AsInterfacesAndSelf();
+    container.Bind<iOSDeviceShareService>().AsInterfacesAndSelf();
+  } else if (platform == PlatformEnum::Android) {
+    container.Bind<AndroidServiceAvailabilityChecker>().AsInterfacesAndSelf();
+    container.Bind<AndroidPermissionService>().AsInterfacesAndSelf();
+    container.Bind<AndroidDeviceGalleryService>().AsInterfacesAndSelf();
+    container.Bind<AndroidDeviceShareService>().AsInterfacesAndSelf();
+  } else {
+    throw Error("Invalid platform");
+  }
+}
+
+void VantorProjectInstaller::InstallEmbeddedRuntimeBindings(Container& container) {
+  InstallStandaloneRuntimeBindings(container);
+}
+
+void VantorProjectInstaller::StorybookSettingInstall(Container& container) {
+  const auto& setting = _userGlobalSettingProvider->GetUserGlobalSetting();
+  const auto& config = setting->StoryBookConfig;
+  if (!config) {
+    throw InvalidOperationError("The storybook scene is loaded before a storybook was chosen.");
+  }
+  container.BindInstance(setting);
+  container.BindInstance(Make<Language>(setting->Language));
+  container.BindInstance(config);
+  container.BindInstance<IUiPathDbDataModel>(config->GetUiModel()).WithId("UIModel");
+  container.BindInstance<IUiPathDbDataModel>(config->PreDownloadUiModel())
+      .WithId("PreDownloadUIModel");
+
+  const auto& dependencies = config->Dependencies();
+  if (!dependencies) return Logger::Warn("Dependencies is null");
+  if (!dependencies->BindingModules) return Logger::Log("BindingModules is null");
+  for (const auto& name : *dependencies->BindingModules) {
+    if (const auto kind = VantorDependencyResolver::ResolveBindingModule(name)) {
+      kind()->Install(container);
+    }
+  }
+}
+
+void VantorProjectInstaller::OnStart() {
+  NativeMessageBroker::Instance().SendMessageToNative(
+      MessageJson(std::string(NativeMessageConstants::Outgoing::UnityInitialized), ""));
+  const auto container = Scopes::Above(Owner());
+  container->Resolve<GameStarter>()->StartApplication();
+  if (const auto background = NativeMessageReceiver::instance()->BackgroundController) {
+    background->Deactivate();
+  }
+}
+
+void FaceLandmarkSceneInstaller::Inject(const Injector& inject) { inject.Optional(_uiManager); }
+
+void FaceLandmarkSceneInstaller::InstallBindings(Container& /*container*/) {
+  Log::Info("FaceLandmarkSceneInstaller InstallBindings");
+  if (_uiManager) _uiManager->CloseTopPanel().Forget();
+}
+
+}  // namespace miravo
