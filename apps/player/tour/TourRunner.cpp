@@ -125,6 +125,22 @@ TourRunner::Action TourRunner::Compile(const TourStep& step) {
           {"resume", Bind(&TourRunner::Resume)},
           {"stand X Y Z YAW PITCH", Bind(&TourRunner::Stand)},
       };
+  if (step.verb == "open-module") {
+    if (step.arguments.size() > 1) throw TourError("The step is written: open-module [ID]");
+    std::optional<std::string> world;
+    if (!step.arguments.empty()) world = step.arguments.front();
+    return [world](TourRunner& runner) { runner.OpenModule(world); };
+  }
+  if (step.verb == "server") {
+    if (step.arguments.size() != 1) throw TourError("The step is written: server serve|fail|stall");
+    try {
+      return [mood = ContentServer::ParseMood(step.arguments.front())](TourRunner& runner) {
+        runner.SetServerMood(mood);
+      };
+    } catch (const ArgumentError& error) {
+      throw TourError(error.what());
+    }
+  }
   if (step.verb == "phone") {
     try {
       return [command = SimulatedPhone::Compile(step.arguments)](TourRunner& runner) {
@@ -216,6 +232,20 @@ void TourRunner::Host(std::string message) {
   } catch (const Error& error) {
     throw TourError(error.what());
   }
+  Frames(1);
+}
+
+void TourRunner::OpenModule(const std::optional<std::string>& world) {
+  HostPart* const host = _player.Host();
+  if (!host) throw TourError("The player shows a scene of its own, not the module.");
+  host->OpenModule(world);
+  Frames(1);
+}
+
+void TourRunner::SetServerMood(ServerMood mood) {
+  ContentServer* const server = _player.Server();
+  if (!server) throw TourError("The player serves no content: --cdn names another server.");
+  server->SetMood(mood);
   Frames(1);
 }
 
