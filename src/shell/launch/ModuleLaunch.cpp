@@ -11,6 +11,8 @@
 #include "platform/scene/assets/FolderAssets.h"
 #include "platform/scene/templates/Template.h"
 #include "platform/widgets/WidgetComponents.h"
+#include "shell/ShellComponents.h"
+#include "ui/download/DownloadComponents.h"
 
 namespace miravo {
 
@@ -21,6 +23,8 @@ void ModuleLaunch::RegisterComponents() {
   RegisterMediaComponents();
   RegisterHostBridgeComponents();
   RegisterContentComponents();
+  RegisterShellComponents();
+  RegisterDownloadComponents();
 }
 
 void ModuleLaunch::Start() {
