@@ -1,6 +1,7 @@
 #include "shell/composition/OptionalInstallers.h"
 
 #include "ar/camera/CameraRigInstance.h"
+#include "ar/sun/SunConditionService.h"
 #include "content/config/IConfigLoader.h"
 #include "platform/core/base/Log.h"
 #include "platform/media/audio/AudioMixer.h"
@@ -40,6 +41,8 @@ void CollectibleOptInstall::Install(Container& /*container*/) {
   }
 }
 
-void GamificationOptInstall::Install(Container& /*container*/) {}
+void GamificationOptInstall::Install(Container& container) {
+  BindOnce<SunConditionService>(container);
+}
 
 }  // namespace miravo

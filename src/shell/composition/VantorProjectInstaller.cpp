@@ -15,6 +15,8 @@
 #include "content/update/PatchUpdateSignalBus.h"
 #include "content/update/UpdateCommandGenerators.h"
 #include "foundation/utilities/Logger.h"
+#include "gameplay/flags/FeatureFlagService.h"
+#include "gameplay/porta/Porta.h"
 #include "hostbridge/analytics/AAManager.h"
 #include "hostbridge/analytics/DebugAAManagerDecorator.h"
 #include "hostbridge/api/NativeApiManager.h"
@@ -61,9 +63,11 @@ void VantorProjectInstaller::InstallBindings(Container& container) {
   container.Bind<PersistentDataPathDataStorage>().AsInterfacesAndSelf();
   container.Bind<LocalizationService>().AsInterfacesAndSelf();
   container.Bind<WebHttpClient>().AsInterfacesAndSelf();
+  container.Bind<Porta>().AsInterfaces();
   container.Bind<SystemStateManager>().AsInterfacesAndSelf();
   container.Bind<PatchUpdateManager>().AsInterfacesAndSelf();
   container.Bind<GameStarter>().AsInterfacesAndSelf();
+  container.Bind<FeatureFlagService>().AsInterfacesAndSelf();
   container.Bind<LogInNativeService>().AsInterfacesAndSelf();
   container.Bind<LocalDbContext>().As<ISettingDataLoader, IInitializable>();
   container.Bind<UpdatableRepository<StoryInfoModel>>().As<IUpdatableRepository<StoryInfoModel>>();

@@ -51,7 +51,7 @@ class UIPanel : public Component, public IInjectable {
   void AddButtonOnClickListener(const Ref<Button>& button, Function action) {
     if (!Record(_allButton, button)) return;
     button->OnClick.Clear();
-    button->OnClick.Add(this, std::move(action));
+    button->OnClick.Add(OwnerOf(action), std::move(action));
   }
 
   /// Appends an entry to the trigger; `OnClose` takes all of its entries away. An empty trigger
@@ -59,11 +59,12 @@ class UIPanel : public Component, public IInjectable {
   template <class Function>
   void AddOnPointerDownEventListener(const Ref<EventTrigger>& trigger, Function action) {
     if (Record(_allEventTrigger, trigger))
-      trigger->Add(PointerEventType::PointerDown, this, action);
+      trigger->Add(PointerEventType::PointerDown, OwnerOf(action), action);
   }
   template <class Function>
   void AddOnPointerUpEventListener(const Ref<EventTrigger>& trigger, Function action) {
-    if (Record(_allEventTrigger, trigger)) trigger->Add(PointerEventType::PointerUp, this, action);
+    if (Record(_allEventTrigger, trigger))
+      trigger->Add(PointerEventType::PointerUp, OwnerOf(action), action);
   }
 
   /// The `T` of the object at a path below the panel such as "Container/SafeArea/Title"; empty,
@@ -88,6 +89,16 @@ class UIPanel : public Component, public IInjectable {
   Ref<IStoryBookConfig> StoryBookConfig;
 
  private:
+  /// A method of a subclass is called on the subclass; any other function is owned by the panel.
+  template <class Result, class Panel, class... Args>
+  Panel* OwnerOf(Result (Panel::* /*method*/)(Args...)) {
+    return static_cast<Panel*>(this);
+  }
+  template <class Function>
+  UIPanel* OwnerOf(const Function& /*function*/) {
+    return this;
+  }
+
   /// False for an empty one; each is recorded once.
   template <class T>
   static bool Record(std::vector<Ref<T>>& recorded, const Ref<T>& item) {

@@ -1,0 +1,19 @@
+#include "shell/objects/SubSceneObjectManager.h"
+
+namespace miravo {
+
+Task<Ref<SceneObject>> SubSceneObjectManager::InstantiateGameObject(std::string path) {
+  const Ref<Template> prefab = co_await LoadGameObject(path);
+  if (!prefab) throw ArgumentNullError("There is no prefab at path: " + path);
+  co_return InstantiatePrefab(prefab);
+}
+
+Task<Ref<SceneObject>> SubSceneObjectManager::InstantiateGameObject(Ref<Template> prefab) {
+  if (!prefab) {
+    Log::Error("Prefab is null.");
+    co_return nullptr;
+  }
+  co_return InstantiatePrefab(prefab);
+}
+
+}  // namespace miravo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <deque>
+
+#include "platform/inject/Service.h"
+#include "ui/toast/IToastManager.h"
+
+namespace miravo {
+
+class IStoryBookConfig;
+class MainSceneObjectManager;
+class RectTransform;
+class ToastUiController;
+class UiComponent;
+
+/// The toast queue of a storybook scene, bound under `IToastManager` and itself. Toasts come from
+/// the templates of the storybook's toast model, and go below the toast root while on screen.
+///
+/// A toast's sequence acts on its own toast only: once that is hidden from outside, the sequence
+/// ends, and whoever hid it plays the next.
+class ToastManager : public Service<IToastManager> {
+ public:
+  ToastManager(Ref<UiComponent> uiComponent, Ref<MainSceneObjectManager> mainSceneObjectManager,
+               Ref<IStoryBookConfig> storyBookConfig);
+
+  Task<> ShowToast(std::string toastKey) override;
+  Task<> HideToast(std::string toastKey) override;
+  Task<> HideAllToasts() override;
+
+ private:
+  /// Plays the head of the queue, unless a toast is on screen.
+  Task<> Play();
+  /// Destroys the toast on screen, then plays the next.
+  Task<> Hide();
+  bool IsCurrent(const Ref<ToastUiController>& toast) const;
+
+  Ref<RectTransform> _toastRoot;
+  Ref<MainSceneObjectManager> _mainSceneObjectManager;
+  Ref<IStoryBookConfig> _storyBookConfig;
+  std::deque<Ref<ToastUiController>> _queue;
+  Ref<ToastUiController> _currentToast;
+};
+
+}  // namespace miravo

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include "hostbridge/HostBridgeTest.h"
+#include "platform/io/server/LoopbackServer.h"
+#include "platform/scene/templates/Template.h"
+#include "shell/startup/UserGlobalSetting.h"
+#include "ui/framework/IUIManager.h"
+
+namespace miravo {
+
+/// Records what the shell asks of the panels.
+struct FakeUIManager : Service<IUIManager> {
+  void Initialize() override {}
+  Task<Ref<UIPanel>> ShowResourceDownloadCanvas() override { return TaskOf(Ref<UIPanel>()); }
+  void CloseResourceDownloadCanvas() override {}
+  Task<Ref<UIPanel>> ShowPreDownloadPanelByKey(std::string) override {
+    return TaskOf(Ref<UIPanel>());
+  }
+  void ClosePreDownloadPanelByKey() override {}
+  Task<> ShowErrorPanel(ErrorMessage errorMessage) override {
+    errors.push_back(std::move(errorMessage));
+    return {};
+  }
+  void CloseErrorPanel() override { calls.emplace_back("CloseErrorPanel"); }
+  Task<> ShowLoadingPanel() override { return {}; }
+  void CloseLoadingPanel() override {}
+  Task<> ShowPanel(UiPanelType panelType, bool, std::any) override {
+    calls.push_back("ShowPanel " + std::string(KeyOf(panelType)));
+    return {};
+  }
+  Task<> ShowPanelByKey(std::string, bool, std::any) override { return {}; }
+  Task<> ShowPanelByName(std::string, bool, std::any) override { return {}; }
+  Ref<UIPanel> CurrentPanel() override { return nullptr; }
+  Task<> CloseTopPanel() override { return {}; }
+  Task<> ClosePanelTil(UiPanelType) override { return {}; }
+  Task<> ClosePanelTil(std::string) override { return {}; }
+  Task<> ClosePanelByName(std::string) override { return {}; }
+  Task<> ClosePanelByKey(std::string) override { return {}; }
+  Task<> DestroyAllPanels() override {
+    calls.emplace_back("DestroyAllPanels");
+    return {};
+  }
+
+  std::vector<std::string> calls;
+  std::vector<ErrorMessage> errors;
+};
+
+/// A phone whose network can be switched off.
+struct SwitchableNetwork : Object, IPhoneSystem {
+  bool IsInternetReachable() const override { return isOnline; }
+  bool IsLocationServiceEnabled() const override { return false; }
+  void OpenUrl(const std::string&) override {}
+  bool isOnline = true;
+};
+
+/// The module from the host's four messages on: the project template with its root installer, a
+/// client-start scene with the start-up component, a loading scene and a storybook scene composed
+/// by the storybook installer, and a content server on loopback that serves the bookshelf. The
+/// UI manager is a recording stand-in in the project's container.
+class ShellTest : public HostBridgeTest {
+ protected:
+  /// The storybook "magic" answers to the worlds "Magic" and "shared"; "second" to "SHARED" and
+  /// "other"; "gated" has a condition that never holds and falls back to "magic".
+  static constexpr std::string_view kBookShelf = R"({
+    "BaseSetting": {
+      "ArWorldName": "park",
+      "StorySettingPathPrefix": "story",
+      "DeviceSettingPathPrefix": "device",
+      "SceneMapping": {"MAIN_MENU": "Main", "LOADING_SCENE": "Loading",
+                       "CLIENT_START": "ClientStart"},
+      "ResourcesBgSetting": {}
+    },
+    "Storybooks": {
+      "magic": {"VantorEntryIds": ["Magic", "shared"]},
+      "second": {"VantorEntryIds": ["SHARED", "other"],
+                 "MergeSettings": [{"MergeType": "Merge", "Data": {"ArWorldName": "second"}}]},
+      "gated": {"VantorEntryIds": ["gated"], "MergeSettings": [{"MergeType": "Merge", "Data": {
+        "FallBackArWorldName": "magic",
+        "Conditions": [{"PlayerPrefsCondition": {"Key": "never-set", "StringValue": "x"}}]}}]}
+    }
+  })";
+
+  ShellTest();
+  ~ShellTest() override;
+
+  /// Loads the client-start scene, as the module's start does.
+  void StartClient();
+  /// The host's four messages, in the order given by the calls.
+  void Send(std::string action, std::string value);
+  void SendStart(const std::string& world = "Magic");
+
+  const std::string& CurrentScene() const;
+  UserGlobalSetting& Setting() const;
+  std::string CdnEndpoint() const;
+  void ServeBookShelf(std::string text, int status = 200);
+  /// The actions that the host was sent, and then forgets them.
+  std::vector<std::string> TakeSentActions();
+
+  LoopbackServer _server;
+  std::mutex _mutex;
+  std::string _bookShelf{kBookShelf};
+  int _bookShelfStatus = 200;
+  int _bookShelfRequests = 0;
+  Ref<SwitchableNetwork> _network = Make<SwitchableNetwork>();
+  Ref<FakeUIManager> _ui;
+  Ref<SceneObject> _project;
+};
+
+}  // namespace miravo
