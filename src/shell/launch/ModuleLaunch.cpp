@@ -12,6 +12,7 @@
 #include "platform/scene/templates/Template.h"
 #include "platform/widgets/WidgetComponents.h"
 #include "shell/ShellComponents.h"
+#include "ui/UiComponents.h"
 #include "ui/download/DownloadComponents.h"
 
 namespace miravo {
@@ -24,6 +25,7 @@ void ModuleLaunch::RegisterComponents() {
   RegisterHostBridgeComponents();
   RegisterContentComponents();
   RegisterShellComponents();
+  RegisterUiComponents();
   RegisterDownloadComponents();
 }
 
