@@ -132,11 +132,13 @@ TourRunner::Action TourRunner::Compile(const TourStep& step) {
     return [world](TourRunner& runner) { runner.OpenModule(world); };
   }
   if (step.verb == "server") {
-    if (step.arguments.size() != 1) throw TourError("The step is written: server serve|fail|stall");
+    if (step.arguments.empty() || step.arguments.size() > 2) {
+      throw TourError("The step is written: server serve|fail|stall [PATH-PART]");
+    }
     try {
-      return [mood = ContentServer::ParseMood(step.arguments.front())](TourRunner& runner) {
-        runner.SetServerMood(mood);
-      };
+      return [mood = ContentServer::ParseMood(step.arguments.front()),
+              part = step.arguments.size() == 2 ? step.arguments.back() : std::string()](
+                 TourRunner& runner) { runner.SetServerMood(mood, part); };
     } catch (const ArgumentError& error) {
       throw TourError(error.what());
     }
@@ -242,10 +244,10 @@ void TourRunner::OpenModule(const std::optional<std::string>& world) {
   Frames(1);
 }
 
-void TourRunner::SetServerMood(ServerMood mood) {
+void TourRunner::SetServerMood(ServerMood mood, std::string pathPart) {
   ContentServer* const server = _player.Server();
   if (!server) throw TourError("The player serves no content: --cdn names another server.");
-  server->SetMood(mood);
+  server->SetMood(mood, std::move(pathPart));
   Frames(1);
 }
 
