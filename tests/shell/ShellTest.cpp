@@ -1,6 +1,7 @@
 #include "shell/ShellTest.h"
 
 #include "content/ContentComponents.h"
+#include "ui/UiComponents.h"
 #include "hostbridge/HostBridgeComponents.h"
 #include "platform/inject/Scopes.h"
 #include "platform/media/MediaComponents.h"
@@ -18,6 +19,7 @@ ShellTest::ShellTest() {
   RegisterHostBridgeComponents();
   RegisterContentComponents();
   RegisterShellComponents();
+  RegisterUiComponents();
 
   Phone& phone = AppWide<Phone>();
   phone.platform = PhonePlatform::Android;
@@ -59,10 +61,7 @@ ShellTest::ShellTest() {
   });
   _server.Start();
 
-  _ui = Make<FakeUIManager>();
-  auto& scopes = AppWide<Scopes>();
-  scopes.Project()->BindInstance(_ui).As<IUIManager>();
-  _project = scopes.OpenProject(*Resources().Load<Template>("Project"));
+  _project = AppWide<Scopes>().OpenProject(*Resources().Load<Template>("Project"));
 }
 
 ShellTest::~ShellTest() { _server.Stop(); }

@@ -7,46 +7,8 @@
 #include "platform/io/server/LoopbackServer.h"
 #include "platform/scene/templates/Template.h"
 #include "shell/startup/UserGlobalSetting.h"
-#include "ui/framework/IUIManager.h"
 
 namespace miravo {
-
-/// Records what the shell asks of the panels.
-struct FakeUIManager : Service<IUIManager> {
-  void Initialize() override {}
-  Task<Ref<UIPanel>> ShowResourceDownloadCanvas() override { return TaskOf(Ref<UIPanel>()); }
-  void CloseResourceDownloadCanvas() override {}
-  Task<Ref<UIPanel>> ShowPreDownloadPanelByKey(std::string) override {
-    return TaskOf(Ref<UIPanel>());
-  }
-  void ClosePreDownloadPanelByKey() override {}
-  Task<> ShowErrorPanel(ErrorMessage errorMessage) override {
-    errors.push_back(std::move(errorMessage));
-    return {};
-  }
-  void CloseErrorPanel() override { calls.emplace_back("CloseErrorPanel"); }
-  Task<> ShowLoadingPanel() override { return {}; }
-  void CloseLoadingPanel() override {}
-  Task<> ShowPanel(UiPanelType panelType, bool, std::any) override {
-    calls.push_back("ShowPanel " + std::string(KeyOf(panelType)));
-    return {};
-  }
-  Task<> ShowPanelByKey(std::string, bool, std::any) override { return {}; }
-  Task<> ShowPanelByName(std::string, bool, std::any) override { return {}; }
-  Ref<UIPanel> CurrentPanel() override { return nullptr; }
-  Task<> CloseTopPanel() override { return {}; }
-  Task<> ClosePanelTil(UiPanelType) override { return {}; }
-  Task<> ClosePanelTil(std::string) override { return {}; }
-  Task<> ClosePanelByName(std::string) override { return {}; }
-  Task<> ClosePanelByKey(std::string) override { return {}; }
-  Task<> DestroyAllPanels() override {
-    calls.emplace_back("DestroyAllPanels");
-    return {};
-  }
-
-  std::vector<std::string> calls;
-  std::vector<ErrorMessage> errors;
-};
 
 /// A phone whose network can be switched off.
 struct SwitchableNetwork : Object, IPhoneSystem {
@@ -58,12 +20,11 @@ struct SwitchableNetwork : Object, IPhoneSystem {
 
 /// The module from the host's four messages on: the project template with its root installer, a
 /// client-start scene with the start-up component, a loading scene and a storybook scene composed
-/// by the storybook installer, and a content server on loopback that serves the bookshelf. The
-/// UI manager is a recording stand-in in the project's container.
+/// by the storybook installer, and a content server on loopback that serves the bookshelf.
 class ShellTest : public HostBridgeTest {
  protected:
   /// The storybook "magic" answers to the worlds "Magic" and "shared"; "second" to "SHARED" and
-  /// "other"; "gated" has a condition that never holds and falls back to "magic".
+  /// "other"; "gated" has a condition that never holds and falls back to "second".
   static constexpr std::string_view kBookShelf = R"({
     "BaseSetting": {
       "ArWorldName": "park",
@@ -78,7 +39,7 @@ class ShellTest : public HostBridgeTest {
       "second": {"VantorEntryIds": ["SHARED", "other"],
                  "MergeSettings": [{"MergeType": "Merge", "Data": {"ArWorldName": "second"}}]},
       "gated": {"VantorEntryIds": ["gated"], "MergeSettings": [{"MergeType": "Merge", "Data": {
-        "FallBackArWorldName": "magic",
+        "FallBackArWorldName": "second",
         "Conditions": [{"PlayerPrefsCondition": {"Key": "never-set", "StringValue": "x"}}]}}]}
     }
   })";
@@ -105,7 +66,6 @@ class ShellTest : public HostBridgeTest {
   int _bookShelfStatus = 200;
   int _bookShelfRequests = 0;
   Ref<SwitchableNetwork> _network = Make<SwitchableNetwork>();
-  Ref<FakeUIManager> _ui;
   Ref<SceneObject> _project;
 };
 

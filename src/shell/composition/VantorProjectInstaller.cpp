@@ -38,6 +38,8 @@
 #include "shell/lifecycle/GameStarter.h"
 #include "shell/lifecycle/SceneLoader.h"
 #include "shell/lifecycle/ToBeFixedCleaner.h"
+#include "shell/objects/MainSceneObjectManager.h"
+#include "shell/objects/SubSceneObjectManager.h"
 #include "shell/records/LocalDbContext.h"
 #include "shell/settings/AppSymbols.h"
 #include "shell/settings/PlatformRuntime.h"
@@ -45,7 +47,8 @@
 #include "shell/storage/PersistentDataPathDataStorage.h"
 #include "shell/usersettings/UserSettingService.h"
 #include "ui/download/BlankBgController.h"
-#include "ui/framework/IUIManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/toast/ToastManager.h"
 
 namespace miravo {
 
@@ -72,8 +75,11 @@ void VantorProjectInstaller::InstallBindings(Container& container) {
   container.Bind<LocalDbContext>().As<ISettingDataLoader, IInitializable>();
   container.Bind<UpdatableRepository<StoryInfoModel>>().As<IUpdatableRepository<StoryInfoModel>>();
   container.Bind<UpdatableRepository<UserInfoModel>>().As<IUpdatableRepository<UserInfoModel>>();
+  container.Bind<MainSceneObjectManager>().AsSelf();
+  container.Bind<UIManager>().AsInterfacesAndSelf();
   container.Bind<SceneLoader>().AsSelf();
   container.Bind<DownloadCanvasHandler>().AsInterfacesAndSelf();
+  container.Bind<ToastManager>().AsInterfacesAndSelf();
   container.Bind<AssetBundleManager>().AsInterfacesAndSelf();
   container.Bind<DependentStorybooksProvider>().AsInterfacesAndSelf();
   container.Bind<LocaleUpdateCommandGenerator>().AsInterfacesAndSelf();
@@ -102,6 +108,7 @@ void VantorProjectInstaller::InstallBindings(Container& container) {
     throw ArgumentOutOfRangeError("The runtime is none of editor, standalone and embedded.");
   }
 
+  container.Bind<SubSceneObjectManager>().AsSelf();
   container.Bind<UserSettingService>().AsInterfacesAndSelf();
   StorybookSettingInstall(container);
 }
@@ -159,8 +166,10 @@ void VantorProjectInstaller::StorybookSettingInstall(Container& container) {
   container.BindInstance(setting);
   container.BindInstance(Make<Language>(setting->Language));
   container.BindInstance(config);
-  container.BindInstance<IUiPathDbDataModel>(config->GetUiModel()).WithId("UIModel");
-  container.BindInstance<IUiPathDbDataModel>(config->PreDownloadUiModel())
+  // A storybook without one of the two has no screens of that kind, which its UI manager reports.
+  const auto orEmpty = [](const Ref<UiModel>& model) { return model ? model : Make<UiModel>(); };
+  container.BindInstance<IUiPathDbDataModel>(orEmpty(config->GetUiModel())).WithId("UIModel");
+  container.BindInstance<IUiPathDbDataModel>(orEmpty(config->PreDownloadUiModel()))
       .WithId("PreDownloadUIModel");
 
   const auto& dependencies = config->Dependencies();
