@@ -14,6 +14,7 @@ constexpr auto kTourHelp = R"(A tour is one step a line; NAME is the end of an a
   tap NAME              drag NAME DX DY           key KEY    type TEXT
   host JSON             pause    resume           stand X Y Z YAW PITCH
   open-module [ID]      the host's start messages again, for another world if one is given
+  switch ID             leaves the storybook for the one of another entry id
   server serve|fail|stall [PATH-PART]   how the player's content server answers from now on
   phone COMMAND...      sets the simulated phone's state; docs/player.md lists the commands)";
 

@@ -5,12 +5,15 @@
 #include <tuple>
 
 #include "platform/core/loop/FrameLoop.h"
+#include "platform/inject/Scopes.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/pictures/PictureFiles.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/widgets/canvas/ScreenSpace.h"
 #include "platform/widgets/input/Input.h"
 #include "player/phone/SimulatedPhone.h"
 #include "player/tour/ObjectNames.h"
+#include "shell/lifecycle/AppLifeCycleManager.h"
 
 namespace miravo {
 namespace {
@@ -121,6 +124,7 @@ TourRunner::Action TourRunner::Compile(const TourStep& step) {
           {"key KEY", Bind(&TourRunner::PressKey)},
           {"type TEXT", Bind(&TourRunner::Type)},
           {"host JSON", Bind(&TourRunner::Host)},
+          {"switch ID", Bind(&TourRunner::SwitchStorybook)},
           {"pause", Bind(&TourRunner::Pause)},
           {"resume", Bind(&TourRunner::Resume)},
           {"stand X Y Z YAW PITCH", Bind(&TourRunner::Stand)},
@@ -248,6 +252,15 @@ void TourRunner::SetServerMood(ServerMood mood, std::string pathPart) {
   ContentServer* const server = _player.Server();
   if (!server) throw TourError("The player serves no content: --cdn names another server.");
   server->SetMood(mood, std::move(pathPart));
+  Frames(1);
+}
+
+void TourRunner::SwitchStorybook(std::string entryId) {
+  const auto context = AppWide<SceneManager>().SceneRoot().GetComponentInChildren<Context>();
+  const auto lifecycle =
+      context ? context->GetContainer()->TryResolve<AppLifeCycleManager>() : nullptr;
+  if (!lifecycle) throw TourError("No storybook runs, so there is none to switch from.");
+  lifecycle->NavigateToStoryBook(std::move(entryId)).Forget();
   Frames(1);
 }
 

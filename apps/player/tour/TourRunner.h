@@ -39,6 +39,7 @@ class TourRunner {
   void Type(std::string text);
   void Host(std::string message);
   void OpenModule(const std::optional<std::string>& world);
+  void SwitchStorybook(std::string entryId);
   void SetServerMood(ServerMood mood, std::string pathPart);
   void Pause();
   void Resume();
