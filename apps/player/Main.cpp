@@ -14,7 +14,8 @@ constexpr auto kTourHelp = R"(A tour is one step a line; NAME is the end of an a
   tap NAME              drag NAME DX DY           key KEY    type TEXT
   host JSON             pause    resume           stand X Y Z YAW PITCH
   open-module [ID]      the host's start messages again, for another world if one is given
-  server serve|fail|stall   how the player's own content server answers
+  switch ID             leaves the storybook for the one of another entry id
+  server serve|fail|stall [PATH-PART]   how the player's content server answers from now on
   phone COMMAND...      sets the simulated phone's state; docs/player.md lists the commands)";
 
 PixelSize ParseSize(const std::string& text) {
@@ -88,6 +89,11 @@ void DeclareOptions(CLI::App& commandLine, Options& options) {
           "--cdn", options.cdn,
           "The content server (default: the content tree, served on loopback by the player)")
       ->option_text("URL");
+  commandLine
+      .add_option("--resources", options.resources,
+                  "The module's resources as the app ships them (default: resources/)")
+      ->check(CLI::ExistingDirectory)
+      ->option_text("DIR");
   commandLine
       .add_option("--content", options.content,
                   "The content tree that the player serves (default: build/content)")

@@ -1,10 +1,12 @@
 #include "player/host/ContentServer.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "platform/core/base/Errors.h"
 #include "platform/core/base/Format.h"
+#include "platform/core/base/Log.h"
 #include "platform/io/server/FolderServer.h"
 
 namespace miravo {
@@ -33,12 +35,20 @@ ContentServer::~ContentServer() {
 
 std::string ContentServer::Endpoint() const { return _server.Url(""); }
 
-void ContentServer::SetMood(ServerMood mood) {
+void ContentServer::SetMood(ServerMood mood, std::string pathPart) {
   {
     const std::scoped_lock lock(_mutex);
-    _mood = mood;
+    if (pathPart.empty()) _rules.clear();
+    _rules.push_back({std::move(pathPart), mood});
   }
   _moodChanged.notify_all();
+}
+
+ServerMood ContentServer::MoodFor(std::string_view path) const {
+  const auto rule = std::ranges::find_if(_rules.rbegin(), _rules.rend(), [&](const Rule& each) {
+    return path.find(each.pathPart) != std::string_view::npos;
+  });
+  return rule == _rules.rend() ? ServerMood::Serving : rule->mood;
 }
 
 ServerMood ContentServer::ParseMood(std::string_view word) {
@@ -49,18 +59,24 @@ ServerMood ContentServer::ParseMood(std::string_view word) {
 }
 
 ServedResponse ContentServer::Answer(const ServedRequest& request) {
-  std::unique_lock lock(_mutex);
-  _moodChanged.wait(lock, [this] { return _mood != ServerMood::Stalling; });
-  if (_mood == ServerMood::Failing) return {.status = 500, .body = "The server is failing."};
-  lock.unlock();
+  const ServedResponse response = [&]() -> ServedResponse {
+    std::unique_lock lock(_mutex);
+    _moodChanged.wait(lock, [&] { return MoodFor(request.path) != ServerMood::Stalling; });
+    if (MoodFor(request.path) == ServerMood::Failing) {
+      return {.status = 500, .body = "The server is failing."};
+    }
+    lock.unlock();
 
-  const auto file = FileBelow(_tree, request.path);
-  if (!file) return {.status = 404, .body = "Not found"};
-  std::ifstream stream(*file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << stream.rdbuf();
-  if (!stream) return {.status = 404, .body = "Not found"};
-  return {.contentType = "application/octet-stream", .body = std::move(bytes).str()};
+    const auto file = FileBelow(_tree, request.path);
+    std::ifstream stream(file.value_or(""), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    if (!file || !stream) return {.status = 404, .body = "Not found"};
+    return {.contentType = "application/octet-stream", .body = std::move(bytes).str()};
+  }();
+  Log::Info(Format("The content server answers {0} {1} with {2}", request.method, request.path,
+                   response.status));
+  return response;
 }
 
 }  // namespace miravo

@@ -5,12 +5,15 @@
 #include <tuple>
 
 #include "platform/core/loop/FrameLoop.h"
+#include "platform/inject/Scopes.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/pictures/PictureFiles.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/widgets/canvas/ScreenSpace.h"
 #include "platform/widgets/input/Input.h"
 #include "player/phone/SimulatedPhone.h"
 #include "player/tour/ObjectNames.h"
+#include "shell/lifecycle/AppLifeCycleManager.h"
 
 namespace miravo {
 namespace {
@@ -121,6 +124,7 @@ TourRunner::Action TourRunner::Compile(const TourStep& step) {
           {"key KEY", Bind(&TourRunner::PressKey)},
           {"type TEXT", Bind(&TourRunner::Type)},
           {"host JSON", Bind(&TourRunner::Host)},
+          {"switch ID", Bind(&TourRunner::SwitchStorybook)},
           {"pause", Bind(&TourRunner::Pause)},
           {"resume", Bind(&TourRunner::Resume)},
           {"stand X Y Z YAW PITCH", Bind(&TourRunner::Stand)},
@@ -132,11 +136,13 @@ TourRunner::Action TourRunner::Compile(const TourStep& step) {
     return [world](TourRunner& runner) { runner.OpenModule(world); };
   }
   if (step.verb == "server") {
-    if (step.arguments.size() != 1) throw TourError("The step is written: server serve|fail|stall");
+    if (step.arguments.empty() || step.arguments.size() > 2) {
+      throw TourError("The step is written: server serve|fail|stall [PATH-PART]");
+    }
     try {
-      return [mood = ContentServer::ParseMood(step.arguments.front())](TourRunner& runner) {
-        runner.SetServerMood(mood);
-      };
+      return [mood = ContentServer::ParseMood(step.arguments.front()),
+              part = step.arguments.size() == 2 ? step.arguments.back() : std::string()](
+                 TourRunner& runner) { runner.SetServerMood(mood, part); };
     } catch (const ArgumentError& error) {
       throw TourError(error.what());
     }
@@ -242,10 +248,19 @@ void TourRunner::OpenModule(const std::optional<std::string>& world) {
   Frames(1);
 }
 
-void TourRunner::SetServerMood(ServerMood mood) {
+void TourRunner::SetServerMood(ServerMood mood, std::string pathPart) {
   ContentServer* const server = _player.Server();
   if (!server) throw TourError("The player serves no content: --cdn names another server.");
-  server->SetMood(mood);
+  server->SetMood(mood, std::move(pathPart));
+  Frames(1);
+}
+
+void TourRunner::SwitchStorybook(std::string entryId) {
+  const auto context = AppWide<SceneManager>().SceneRoot().GetComponentInChildren<Context>();
+  const auto lifecycle =
+      context ? context->GetContainer()->TryResolve<AppLifeCycleManager>() : nullptr;
+  if (!lifecycle) throw TourError("No storybook runs, so there is none to switch from.");
+  lifecycle->NavigateToStoryBook(std::move(entryId)).Forget();
   Frames(1);
 }
 

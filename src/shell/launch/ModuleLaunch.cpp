@@ -11,6 +11,9 @@
 #include "platform/scene/assets/FolderAssets.h"
 #include "platform/scene/templates/Template.h"
 #include "platform/widgets/WidgetComponents.h"
+#include "shell/ShellComponents.h"
+#include "ui/UiComponents.h"
+#include "ui/download/DownloadComponents.h"
 
 namespace miravo {
 
@@ -21,6 +24,9 @@ void ModuleLaunch::RegisterComponents() {
   RegisterMediaComponents();
   RegisterHostBridgeComponents();
   RegisterContentComponents();
+  RegisterShellComponents();
+  RegisterUiComponents();
+  RegisterDownloadComponents();
 }
 
 void ModuleLaunch::Start() {
