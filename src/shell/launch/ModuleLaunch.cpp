@@ -14,6 +14,7 @@
 #include "shell/ShellComponents.h"
 #include "ui/UiComponents.h"
 #include "ui/download/DownloadComponents.h"
+#include "ui/landing/LandingComponents.h"
 
 namespace miravo {
 
@@ -27,6 +28,7 @@ void ModuleLaunch::RegisterComponents() {
   RegisterShellComponents();
   RegisterUiComponents();
   RegisterDownloadComponents();
+  RegisterLandingComponents();
 }
 
 void ModuleLaunch::Start() {
