@@ -1,7 +1,6 @@
 #include "content/progress/AppStartUISubManager.h"
 
 #include "content/progress/AssetBundleUISubManger.h"
-#include "content/progress/DownloadProgress.h"
 #include "content/update/PatchUpdateSignalBus.h"
 #include "platform/core/loop/Waits.h"
 #include "ui/download/ResourcesAAppInitView.h"
@@ -17,40 +16,28 @@ AppStartUISubManager::AppStartUISubManager(Ref<PatchUpdateSignalBus> signalBus,
       _assetBundleUISubManger(std::move(assetBundleUISubManger)) {}
 
 void AppStartUISubManager::Initialize() {
-  _signalBus->OnStartUpdateCommandExecution.Add(this, &AppStartUISubManager::InitViewStatue);
-  _signalBus->OnFetchInitJsonSignal.Add(this, &AppStartUISubManager::OnFetchInitJsonSignal);
-  _signalBus->OnPatchUpdateStartSignal.Add(this, &AppStartUISubManager::OnPatchUpdateStartSignal);
-  _signalBus->OnNetworkUnreachableSignal.Add(this,
-                                             &AppStartUISubManager::OnNetworkUnreachableSignal);
-  _signalBus->OnShowNetworkErrorSignal.Add(this, &AppStartUISubManager::OnShowNetworkErrorSignal);
-  _signalBus->OnProgressUpdate.Add(this, &AppStartUISubManager::OnProgressUpdate);
-  _signalBus->OnEndAssetBundlePreDownloadSignal.Add(
+  PatchUpdateSignalBus& bus = *_signalBus;
+  bus.OnStartUpdateCommandExecution.Add(this, &AppStartUISubManager::OnStartUpdateCommandExecution);
+  bus.OnFetchInitJsonSignal.Add(this, &AppStartUISubManager::OnFetchInitJsonSignal);
+  bus.OnPatchUpdateStartSignal.Add(this, &AppStartUISubManager::OnPatchUpdateStartSignal);
+  bus.OnNetworkUnreachableSignal.Add(this, &AppStartUISubManager::OnNetworkUnreachableSignal);
+  bus.OnShowNetworkErrorSignal.Add(this, &AppStartUISubManager::OnShowNetworkErrorSignal);
+  bus.OnProgressUpdate.Add(this, &AppStartUISubManager::OnProgressUpdate);
+  bus.OnEndAssetBundlePreDownloadSignal.Add(
       this, &AppStartUISubManager::OnEndAssetBundlePreDownloadSignal);
 }
 
 void AppStartUISubManager::Dispose() {
-  _signalBus->OnStartUpdateCommandExecution.Remove(this, &AppStartUISubManager::InitViewStatue);
-  _signalBus->OnFetchInitJsonSignal.Remove(this, &AppStartUISubManager::OnFetchInitJsonSignal);
-  _signalBus->OnPatchUpdateStartSignal.Remove(this,
-                                              &AppStartUISubManager::OnPatchUpdateStartSignal);
-  _signalBus->OnNetworkUnreachableSignal.Remove(this,
-                                                &AppStartUISubManager::OnNetworkUnreachableSignal);
-  _signalBus->OnShowNetworkErrorSignal.Remove(this,
-                                              &AppStartUISubManager::OnShowNetworkErrorSignal);
-  _signalBus->OnProgressUpdate.Remove(this, &AppStartUISubManager::OnProgressUpdate);
-  _signalBus->OnEndAssetBundlePreDownloadSignal.Remove(
+  PatchUpdateSignalBus& bus = *_signalBus;
+  bus.OnStartUpdateCommandExecution.Remove(this,
+                                           &AppStartUISubManager::OnStartUpdateCommandExecution);
+  bus.OnFetchInitJsonSignal.Remove(this, &AppStartUISubManager::OnFetchInitJsonSignal);
+  bus.OnPatchUpdateStartSignal.Remove(this, &AppStartUISubManager::OnPatchUpdateStartSignal);
+  bus.OnNetworkUnreachableSignal.Remove(this, &AppStartUISubManager::OnNetworkUnreachableSignal);
+  bus.OnShowNetworkErrorSignal.Remove(this, &AppStartUISubManager::OnShowNetworkErrorSignal);
+  bus.OnProgressUpdate.Remove(this, &AppStartUISubManager::OnProgressUpdate);
+  bus.OnEndAssetBundlePreDownloadSignal.Remove(
       this, &AppStartUISubManager::OnEndAssetBundlePreDownloadSignal);
-}
-
-Task<> AppStartUISubManager::InitViewStatue(int64_t totalBytes) {
-  _currentDownloadedBytes = 0;
-  _totalProgress = totalBytes;
-  co_return;
-}
-
-Task<> AppStartUISubManager::OnFetchInitJsonSignal() {
-  if (_initView) _initView->DisplayInitProcedureText();
-  co_return;
 }
 
 Task<> AppStartUISubManager::OnPatchUpdateStartSignal() {
@@ -62,24 +49,13 @@ Task<> AppStartUISubManager::OnPatchUpdateStartSignal() {
 Task<> AppStartUISubManager::OnNetworkUnreachableSignal() {
   // Without network the update gives up before its start signal, so on a first try there is no
   // canvas yet: the visitor would face a blank screen with no way to retry.
-  if (!_initView) {
+  if (!_view) {
     co_await InstantiatePanelFromResources();
     // A new view brings its widgets to their first look when it starts, before the next
     // frame's update; the dialog goes over that look, not under it.
     co_await NextFrame();
   }
-  if (_initView) _initView->ShowNetworkNotReachableErrorDialog();
-}
-
-Task<> AppStartUISubManager::OnShowNetworkErrorSignal() {
-  if (_initView) _initView->ShowHttpErrorDialog();
-  co_return;
-}
-
-Task<> AppStartUISubManager::OnProgressUpdate(int64_t downloadedBytes) {
-  _currentDownloadedBytes = downloadedBytes;
-  if (_initView) _initView->SetProgressBar(ProgressOf(_currentDownloadedBytes, _totalProgress));
-  co_return;
+  co_await DownloadViewFollower::OnNetworkUnreachableSignal();
 }
 
 Task<> AppStartUISubManager::OnEndAssetBundlePreDownloadSignal() {
@@ -92,8 +68,8 @@ Task<> AppStartUISubManager::InstantiatePanelFromResources() {
   const Ref<UIPanel> panel = co_await _uiManager->ShowResourceDownloadCanvas();
   Log::Info(panel ? "App-init canvas: " + panel->Owner().Path()
                   : std::string("App-init canvas: none"));
-  _initView = FindView<ResourcesAAppInitView>(panel);
-  if (!_initView) Log::Error("Failed to load ResourcesAAppInitView from resources.");
+  _view = FindView<ResourcesAAppInitView>(panel);
+  if (!_view) Log::Error("Failed to load ResourcesAAppInitView from resources.");
 }
 
 }  // namespace miravo

@@ -1,4 +1,6 @@
 #include "ScreenScene.h"
+#include "hostbridge/HostBridgeComponents.h"
+#include "hostbridge/messaging/NativeMessageReceiver.h"
 #include "platform/render/pictures/PictureFiles.h"
 #include "platform/widgets/controls/Carousel.h"
 #include "platform/widgets/controls/Toggle.h"
@@ -163,6 +165,16 @@ TEST_F(BlankBgControllerTest, DressesItsImageFromTheStorybooksBackgroundSetting)
     EXPECT_FALSE(bg->IsActiveSelf());
     bg->DestroyNow();
   }
+}
+
+TEST_F(BlankBgControllerTest, IsTheHostReceiversBackgroundWhenTheSceneSaysSo) {
+  RegisterHostBridgeComponents();
+  RegisterDownloadComponents();
+  const auto receiver = Build(R"({"NativeMessageReceiver": {"BackgroundController": "Bg"},
+                                  "children": [{"name": "Bg", "BlankBgController": {}}]})");
+  EXPECT_EQ(NativeMessageReceiver::instance()->BackgroundController,
+            receiver->Find("Bg")->GetComponent<BlankBgController>());
+  receiver->DestroyNow();
 }
 
 }  // namespace
