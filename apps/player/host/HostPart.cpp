@@ -52,6 +52,7 @@ void HostPart::ShowHome() {
   if (!_home) {
     _home = Instantiate(*Resources().Load<Template>(kHomeTemplate),
                         &AppWide<SceneManager>().PersistentRoot());
+    _home->SetName("HostHome");
     _home->GetComponentInChildren<HostHome>()->OnOpen.Add(this, [this] { OpenModule(); });
   }
   _home->SetActive(true);

@@ -34,9 +34,11 @@ class PlayerTest : public AppTest {
 };
 
 TEST_F(PlayerTest, TheShowcasesTourHoldsAndIsTheSameEveryTime) {
-  const auto options = Format("--headless --size 180x390 --script '{0}' --scene '{1}'",
-                              SourceFolder() / "sample/tours/showcase.tour",
-                              SourceFolder() / "sample/showcase/Showcase.scene");
+  // The showcase needs no content server; naming one keeps the player from serving a built tree.
+  const auto options =
+      Format("--headless --size 180x390 --script '{0}' --scene '{1}' --cdn http://127.0.0.1:9",
+             SourceFolder() / "sample/tours/showcase.tour",
+             SourceFolder() / "sample/showcase/Showcase.scene");
   const auto [status, output] = Run(options);
   ASSERT_EQ(status, 0) << output;
   EXPECT_THAT(output, Not(HasSubstr("["))) << "something was logged";
