@@ -153,8 +153,17 @@ class Reader {
     }
     const fs::path assets = folder / "assets";
     for (const fs::path& file : FilesIn(assets, true)) {
-      const std::string path = file.lexically_relative(assets).generic_string();
+      std::string path = file.lexically_relative(assets).generic_string();
       CheckPath(path, file, "asset path");
+      // A picture drawn as SVG is delivered as the PNG that it draws.
+      if (file.extension() == ".svg") {
+        path = fs::path(path).replace_extension(".png").generic_string();
+        if (fs::exists(fs::path(file).replace_extension(".png"))) {
+          throw ContentError(Shown(file), Format("it would be delivered as \"{0}\", which a PNG "
+                                                 "file beside it is already",
+                                                 path));
+        }
+      }
       storybook.assets[path] = file;
     }
     ReadBundleList(storybook);

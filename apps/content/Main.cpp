@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "apps/content/ContentBuild.h"
+#include "apps/content/Rasteriser.h"
 #include "platform/core/base/Log.h"
 #include "platform/io/server/FolderServer.h"
 
@@ -18,6 +19,13 @@ int Build(const std::filesystem::path& source, const std::filesystem::path& out)
         std::fflush(stdout);
       });
   std::printf("Built %s\n", out.string().c_str());
+  return 0;
+}
+
+int Draw(const std::filesystem::path& folder) {
+  for (const auto& file : content::DrawSvgsBeside(folder)) {
+    std::printf("Drew %s\n", file.string().c_str());
+  }
   return 0;
 }
 
@@ -63,6 +71,13 @@ int Run(int argumentCount, char** arguments) {
   serve->add_option("--port", port, "The port, or 0 for any free one (default: 8080)")
       ->check(CLI::Range(0, 65535));
 
+  std::filesystem::path pictures;
+  auto* draw = commandLine.add_subcommand(
+      "draw", "Draw each SVG picture below a folder into the PNG file beside it");
+  draw->add_option("FOLDER", pictures, "The folder, such as the app's resources")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+
   CLI11_PARSE(commandLine, argumentCount, arguments);
   // The module's readers tell what they read; the tool shows its own progress instead.
   Log::SetSink([](LogLevel level, std::string_view message) {
@@ -71,6 +86,7 @@ int Run(int argumentCount, char** arguments) {
   try {
     if (build->parsed()) return Build(source, out);
     if (serve->parsed()) return Serve(served, port);
+    if (draw->parsed()) return Draw(pictures);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "miravo-content: %s\n", error.what());
   }

@@ -1,5 +1,6 @@
 #include "apps/content/ServerTree.h"
 
+#include "apps/content/Rasteriser.h"
 #include "content/bundles/AssetBundleConfig.h"
 #include "platform/core/base/Digests.h"
 #include "platform/core/json/Json.h"
@@ -78,7 +79,10 @@ class TreeWriter {
       Step(storybook.world, Format("bundle {0} ({1} assets)", bundle.name, bundle.assets.size()));
       std::map<std::string, std::string> entries;
       for (const std::string& asset : bundle.assets) {
-        entries[asset] = ReadWholeFile(storybook.assets.at(asset));
+        const fs::path& file = storybook.assets.at(asset);
+        entries[asset] = file.extension() == ".svg"
+                             ? RasteriseSvg(file, file.lexically_relative(_source.folder))
+                             : ReadWholeFile(file);
       }
       delivered.push_back(
           {bundle.name, first / bundle.name, bundle.languages, bundle.isPreDownload});

@@ -13,6 +13,9 @@ constexpr auto kTourHelp = R"(A tour is one step a line; NAME is the end of an a
   wait NAME [SECONDS]   wait-log TEXT [SECONDS]   frames N   screenshot FILE   tree
   tap NAME              drag NAME DX DY           key KEY    type TEXT
   host JSON             pause    resume           stand X Y Z YAW PITCH
+  open-module [ID]      the host's start messages again, for another world if one is given
+  switch ID             leaves the storybook for the one of another entry id
+  server serve|fail|stall [PATH-PART]   how the player's content server answers from now on
   phone COMMAND...      sets the simulated phone's state; docs/player.md lists the commands)";
 
 PixelSize ParseSize(const std::string& text) {
@@ -40,7 +43,23 @@ void DeclareOptions(CLI::App& commandLine, Options& options) {
       .add_flag("--headless", options.isHeadless,
                 "No window: the tour runs in steps of 1/60 s, as fast as it can")
       ->needs(script);
-  commandLine.add_option("--scene", options.scene, "The scene to show (default: the showcase)")
+  commandLine
+      .add_option("--world", options.world,
+                  "The storybook's world: magic (default), posters, venue, "
+                  "collectibles or game")
+      ->check(CLI::IsMember({"magic", "posters", "venue", "collectibles", "game"}))
+      ->option_text("ID");
+  commandLine
+      .add_option("--language", options.language,
+                  "The app's language: en-US (default), zh-HK, zh-CN, ja or ko")
+      ->check(CLI::IsMember({"en-US", "zh-HK", "zh-CN", "ja", "ko"}))
+      ->option_text("CODE");
+  commandLine
+      .add_option("--account", options.account,
+                  "The visitor's account: Logged_In (default) or Guest")
+      ->check(CLI::IsMember({"Logged_In", "Guest"}))
+      ->option_text("TYPE");
+  commandLine.add_option("--scene", options.scene, "A scene to show instead of the module")
       ->check(CLI::ExistingFile)
       ->check([](const std::string& file) {
         return file.ends_with(".scene") ? "" : "expected a *.scene file";
@@ -71,6 +90,11 @@ void DeclareOptions(CLI::App& commandLine, Options& options) {
           "The content server (default: the content tree, served on loopback by the player)")
       ->option_text("URL");
   commandLine
+      .add_option("--resources", options.resources,
+                  "The module's resources as the app ships them (default: resources/)")
+      ->check(CLI::ExistingDirectory)
+      ->option_text("DIR");
+  commandLine
       .add_option("--content", options.content,
                   "The content tree that the player serves (default: build/content)")
       ->check(CLI::ExistingDirectory)
@@ -90,8 +114,8 @@ int Play(const Options& options) {
 }  // namespace miravo
 
 int main(int argc, char** argv) {
-  miravo::Options options{.scene = MIRAVO_SOURCE_DIR "/sample/showcase/Showcase.scene",
-                          .resources = MIRAVO_SOURCE_DIR "/resources",
+  miravo::Options options{.resources = MIRAVO_SOURCE_DIR "/resources",
+                          .playerAssets = MIRAVO_SOURCE_DIR "/apps/player/assets",
                           .content = MIRAVO_SOURCE_DIR "/build/content"};
   CLI::App commandLine("Runs Miravo on a desktop, in a phone-shaped window or in none.");
   miravo::DeclareOptions(commandLine, options);

@@ -18,9 +18,18 @@ struct Options {
   PixelSize size{540, 1170};
   bool isHeadless = false;
   std::optional<std::filesystem::path> script;
-  /// The assets that it names are looked for beside it, and then in the resources.
+  /// A scene to show instead of the module. The assets that it names are looked for beside it,
+  /// and then in the resources.
   std::filesystem::path scene;
   std::filesystem::path resources;
+  /// The player's own, such as the host app's home page.
+  std::filesystem::path playerAssets;
+
+  /// The host's start messages: an entry id of the bookshelf, a host language code and an
+  /// account type as the host spells it.
+  std::string world = "magic";
+  std::string language = "en-US";
+  std::string account = "Logged_In";
 
   PhonePlatform platform = PhonePlatform::Android;
   /// Plays a run inside the authoring tools.

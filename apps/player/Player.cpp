@@ -1,37 +1,43 @@
 #include "player/Player.h"
 
-#include "hostbridge/HostBridgeComponents.h"
 #include "hostbridge/messaging/NativeMessageReceiver.h"
 #include "platform/core/loop/FrameLoop.h"
-#include "platform/io/server/FolderServer.h"
-#include "platform/media/MediaComponents.h"
-#include "platform/motion/MotionComponents.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/assets/FolderAssets.h"
-#include "platform/widgets/WidgetComponents.h"
+#include "platform/scene/templates/ComponentRegistry.h"
 #include "player/phone/SimulatedPhone.h"
+#include "shell/launch/ModuleLaunch.h"
 
 namespace miravo {
 namespace {
 
-/// The built-in resources, with the files beside one scene laid over them.
-class SceneResources : public AssetLibrary {
+/// The built-in resources, with the files beside a scene of the player's own laid over them, and
+/// the player's own assets below them.
+class PlayerResources : public AssetLibrary {
  public:
-  explicit SceneResources(const Options& options)
-      : _besideScene(std::filesystem::absolute(options.scene).parent_path()),
-        _builtIn(options.resources) {}
+  explicit PlayerResources(const Options& options)
+      : _besideScene(options.scene.empty()
+                         ? std::nullopt
+                         : std::optional<FolderAssets>(
+                               std::filesystem::absolute(options.scene).parent_path())),
+        _builtIn(options.resources),
+        _player(options.playerAssets) {}
 
   std::optional<std::string> ReadFile(const std::string& path) override {
     constexpr std::string_view kScenes = "Scenes/";
-    auto bytes = _besideScene.ReadFile(path.substr(path.starts_with(kScenes) ? kScenes.size() : 0));
-    return bytes ? bytes : _builtIn.ReadFile(path);
+    std::optional<std::string> bytes;
+    if (_besideScene) {
+      bytes = _besideScene->ReadFile(path.substr(path.starts_with(kScenes) ? kScenes.size() : 0));
+    }
+    if (!bytes) bytes = _builtIn.ReadFile(path);
+    return bytes ? bytes : _player.ReadFile(path);
   }
 
  private:
-  FolderAssets _besideScene;
+  std::optional<FolderAssets> _besideScene;
   FolderAssets _builtIn;
+  FolderAssets _player;
 };
 
 /// Whatever its pixels, the phone is 2.5 inches wide, with a notch above and a home bar below.
@@ -49,12 +55,7 @@ void DescribePhone(Screen& screen, PixelSize size) {
 Player::Player(const Options& options, LogSink logSink)
     : _display(options.isHeadless ? OpenHeadlessDisplay() : OpenWindow(options.size)),
       _application(std::move(logSink)) {
-  SetResources(Make<SceneResources>(options));
-  RegisterRenderComponents();
-  RegisterWidgetComponents();
-  RegisterMotionComponents();
-  RegisterMediaComponents();
-  RegisterHostBridgeComponents();
+  SetResources(Make<PlayerResources>(options));
 
   DescribePhone(AppWide<Screen>(), options.size);
   SimulatedPhone::Install(
@@ -67,7 +68,18 @@ Player::Player(const Options& options, LogSink logSink)
   ServeContent(options);
   CreateAppWide<Renderer>();
   _display->Attach();
-  AppWide<SceneManager>().Load(options.scene.stem());
+  if (!options.scene.empty()) {
+    ModuleLaunch::RegisterComponents();
+    AppWide<SceneManager>().Load(options.scene.stem());
+    return;
+  }
+  ModuleLaunch::Start();
+  AppWide<ComponentRegistry>().Add<HostHome>();
+  _host = Make<HostPart>(StartMessages{.language = options.language,
+                                       .cdnEndpoint = _cdnEndpoint,
+                                       .account = options.account,
+                                       .world = options.world});
+  _host->OpenModule();
 }
 
 void Player::ServeContent(const Options& options) {
@@ -78,10 +90,8 @@ void Player::ServeContent(const Options& options) {
   // Until a tree is built there is nothing to serve, which is no fault of a run that needs none.
   std::error_code error;
   if (options.content.empty() || !std::filesystem::is_directory(options.content, error)) return;
-  _contentServer = std::make_unique<LoopbackServer>();
-  ServeFolder(*_contentServer, std::filesystem::canonical(options.content));
-  _contentServer->Start();
-  _cdnEndpoint = _contentServer->Url("");
+  _contentServer = std::make_unique<ContentServer>(options.content);
+  _cdnEndpoint = _contentServer->Endpoint();
   Log::Info(Format("The player serves the content of '{0}' at {1}", options.content.string(),
                    _cdnEndpoint));
 }

@@ -4,16 +4,18 @@
 
 #include "platform/core/loop/Application.h"
 #include "platform/core/tasks/Event.h"
-#include "platform/io/server/LoopbackServer.h"
 #include "player/Options.h"
 #include "player/display/Display.h"
+#include "player/host/ContentServer.h"
+#include "player/host/HostPart.h"
 
 namespace miravo {
 
-/// The host: it owns the display and the application, and drives the frames.
+/// The host: it owns the display and the application, and drives the frames. Unless it is told to
+/// show a scene, it starts the module and plays the host app's part around it.
 class Player {
  public:
-  /// Throws when there is no usable display or the scene cannot be loaded.
+  /// Throws when there is no usable display, or the module or the scene cannot be loaded.
   explicit Player(const Options& options, LogSink logSink = {});
 
   /// Says to the module what a host would: one envelope of JSON. It arrives in a later frame.
@@ -31,6 +33,11 @@ class Player {
   /// The sum of the frames' times, paused ones included.
   Seconds Elapsed() const { return _elapsed; }
 
+  /// The host app's part; none while the player shows a scene of its own.
+  HostPart* Host() const { return _host.Get(); }
+  /// The player's own content server; none when `--cdn` names another.
+  ContentServer* Server() const { return _contentServer.get(); }
+
  private:
   void ServeContent(const Options& options);
 
@@ -38,8 +45,9 @@ class Player {
   std::unique_ptr<Display> _display;
   Application _application;
   /// Serves the content tree, when no server was named.
-  std::unique_ptr<LoopbackServer> _contentServer;
+  std::unique_ptr<ContentServer> _contentServer;
   std::string _cdnEndpoint;
+  Ref<HostPart> _host;
   Seconds _elapsed{};
 };
 

@@ -1,15 +1,10 @@
 #include "embed/EmbeddedModule.h"
 
-#include "hostbridge/HostBridgeComponents.h"
-#include "hostbridge/messaging/NativeMessageBroker.h"
 #include "hostbridge/messaging/NativeMessageReceiver.h"
 #include "platform/core/loop/FrameLoop.h"
-#include "platform/media/MediaComponents.h"
-#include "platform/motion/MotionComponents.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/assets/FolderAssets.h"
-#include "platform/widgets/WidgetComponents.h"
+#include "shell/launch/ModuleLaunch.h"
 
 namespace miravo {
 namespace {
@@ -53,12 +48,6 @@ EmbeddedModule::EmbeddedModule(const miravo_config& config, const JavaFactory& m
   _application.emplace(ToHost(_config));
   try {
     SetResources(Make<FolderAssets>(_dataPath));
-    RegisterRenderComponents();
-    RegisterWidgetComponents();
-    RegisterMotionComponents();
-    RegisterMediaComponents();
-    RegisterHostBridgeComponents();
-
     Phone& phone = AppWide<Phone>();
     phone.platform = platform;
     phone.isEditor = config.is_editor != 0;
@@ -70,10 +59,11 @@ EmbeddedModule::EmbeddedModule(const miravo_config& config, const JavaFactory& m
     _camera = &AppWide<CameraFrames>();
 
     // The host may send from the start, and hears of every scene load. The broker chooses its
-    // sender here, from the phone just described and the build settings.
+    // sender as the module starts, from the phone just described and the build settings; the
+    // client-start scene brings the host receiver.
     _inbox = NativeMessageReceiver::Inbox();
+    ModuleLaunch::Start();
     NativeMessageReceiver::instance();
-    NativeMessageBroker::Instance();
   } catch (...) {
     _hooks.reset();
     _application.reset();

@@ -70,8 +70,8 @@ struct Host {
   }
 };
 
-/// The module of a host, with a data folder that holds the build settings and the scene that
-/// the echo driver loads.
+/// The module of a host, with a data folder that holds the build settings, the least project
+/// template and client-start scene, and the scene that the echo driver loads.
 class CInterfaceTest : public testing::Test {
  protected:
   explicit CInterfaceTest(bool isExporting = false) {
@@ -80,6 +80,9 @@ class CInterfaceTest : public testing::Test {
     std::filesystem::create_directories(_folder / "Scenes");
     Write("Settings.json", Format(R"({{"ProjectSymbols": {{"EXPORT_NATIVE": {0}}}}})",
                                   isExporting ? "true" : "false"));
+    Write("ProjectContext.prefab", R"({"Context": {}})");
+    Write("Scenes/ClientStart.scene",
+          R"({"children": [{"name": "receiver", "NativeMessageReceiver": {}}]})");
     Write("Scenes/Echo.scene", R"({"children": [{"name": "echo"}]})");
     _dataPath = _folder.string();
     _persistentPath = (_folder / "files").string();
@@ -135,11 +138,15 @@ TEST_F(CInterfaceTest, TheModuleIsMadeOnceAtATimeAndAgainAfterwards) {
               ElementsAre(HasSubstr("Another application"), HasSubstr("given no module")));
 }
 
-TEST_F(CInterfaceTest, TheModuleNeedsItsBuildSettings) {
-  std::filesystem::remove(_folder / "Settings.json");
-  EXPECT_EQ(miravo_create(&_config, &_module), MIRAVO_FAILED);
-  EXPECT_EQ(_module, nullptr);
-  EXPECT_THAT(TakeLog(), Contains(HasSubstr("Failed to load settings")));
+TEST_F(CInterfaceTest, TheModuleNeedsItsBuildSettingsProjectTemplateAndClientStartScene) {
+  for (const char* file : {"Settings.json", "ProjectContext.prefab", "Scenes/ClientStart.scene"}) {
+    const auto kept = _folder / "kept";
+    std::filesystem::rename(_folder / file, kept);
+    EXPECT_EQ(miravo_create(&_config, &_module), MIRAVO_FAILED) << file;
+    EXPECT_EQ(_module, nullptr);
+    std::filesystem::rename(kept, _folder / file);
+  }
+  EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("Failed to load settings")));
 }
 
 TEST_F(CInterfaceTest, AnAnswerReachesTheModuleInALaterFrame) {
@@ -278,6 +285,9 @@ class CHostMessagesTest : public CInterfaceTest {
  protected:
   explicit CHostMessagesTest(bool isExporting = true) : CInterfaceTest(isExporting) {
     Create();
+    if (isExporting) {
+      EXPECT_THAT(std::exchange(_host.scenes, {}), ElementsAre("ClientStart 0 1 1"));
+    }
     AppWide<EchoDriver>();
   }
 

@@ -142,12 +142,17 @@ public final class RoundTrip {
     Files.createDirectories(folder.resolve("Scenes"));
     Files.writeString(
         folder.resolve("Settings.json"), "{\"ProjectSymbols\": {\"EXPORT_NATIVE\": true}}");
+    Files.writeString(folder.resolve("ProjectContext.prefab"), "{\"Context\": {}}");
+    Files.writeString(folder.resolve("Scenes/ClientStart.scene"),
+        "{\"children\": [{\"name\": \"receiver\", \"NativeMessageReceiver\": {}}]}");
     Files.writeString(
         folder.resolve("Scenes/Echo.scene"), "{\"children\": [{\"name\": \"echo\"}]}");
 
     final String data = folder.toString();
     final long module =
         Miravo.create(data, data, Miravo.PLATFORM_ANDROID, false, null, null, null);
+    check(MIRAVOUnityUtils.takeScenes().equals(List.of("ClientStart 0 true true")),
+        "the client-start scene was not reported");
     installDriver();
 
     final String reply = "True 🎢 " + "海洋公園的過山車🐼".repeat(120);

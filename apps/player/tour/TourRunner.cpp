@@ -5,12 +5,15 @@
 #include <tuple>
 
 #include "platform/core/loop/FrameLoop.h"
+#include "platform/inject/Scopes.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/pictures/PictureFiles.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/widgets/canvas/ScreenSpace.h"
 #include "platform/widgets/input/Input.h"
 #include "player/phone/SimulatedPhone.h"
 #include "player/tour/ObjectNames.h"
+#include "shell/lifecycle/AppLifeCycleManager.h"
 
 namespace miravo {
 namespace {
@@ -121,10 +124,29 @@ TourRunner::Action TourRunner::Compile(const TourStep& step) {
           {"key KEY", Bind(&TourRunner::PressKey)},
           {"type TEXT", Bind(&TourRunner::Type)},
           {"host JSON", Bind(&TourRunner::Host)},
+          {"switch ID", Bind(&TourRunner::SwitchStorybook)},
           {"pause", Bind(&TourRunner::Pause)},
           {"resume", Bind(&TourRunner::Resume)},
           {"stand X Y Z YAW PITCH", Bind(&TourRunner::Stand)},
       };
+  if (step.verb == "open-module") {
+    if (step.arguments.size() > 1) throw TourError("The step is written: open-module [ID]");
+    std::optional<std::string> world;
+    if (!step.arguments.empty()) world = step.arguments.front();
+    return [world](TourRunner& runner) { runner.OpenModule(world); };
+  }
+  if (step.verb == "server") {
+    if (step.arguments.empty() || step.arguments.size() > 2) {
+      throw TourError("The step is written: server serve|fail|stall [PATH-PART]");
+    }
+    try {
+      return [mood = ContentServer::ParseMood(step.arguments.front()),
+              part = step.arguments.size() == 2 ? step.arguments.back() : std::string()](
+                 TourRunner& runner) { runner.SetServerMood(mood, part); };
+    } catch (const ArgumentError& error) {
+      throw TourError(error.what());
+    }
+  }
   if (step.verb == "phone") {
     try {
       return [command = SimulatedPhone::Compile(step.arguments)](TourRunner& runner) {
@@ -216,6 +238,29 @@ void TourRunner::Host(std::string message) {
   } catch (const Error& error) {
     throw TourError(error.what());
   }
+  Frames(1);
+}
+
+void TourRunner::OpenModule(const std::optional<std::string>& world) {
+  HostPart* const host = _player.Host();
+  if (!host) throw TourError("The player shows a scene of its own, not the module.");
+  host->OpenModule(world);
+  Frames(1);
+}
+
+void TourRunner::SetServerMood(ServerMood mood, std::string pathPart) {
+  ContentServer* const server = _player.Server();
+  if (!server) throw TourError("The player serves no content: --cdn names another server.");
+  server->SetMood(mood, std::move(pathPart));
+  Frames(1);
+}
+
+void TourRunner::SwitchStorybook(std::string entryId) {
+  const auto context = AppWide<SceneManager>().SceneRoot().GetComponentInChildren<Context>();
+  const auto lifecycle =
+      context ? context->GetContainer()->TryResolve<AppLifeCycleManager>() : nullptr;
+  if (!lifecycle) throw TourError("No storybook runs, so there is none to switch from.");
+  lifecycle->NavigateToStoryBook(std::move(entryId)).Forget();
   Frames(1);
 }
 

@@ -38,6 +38,9 @@ class TourRunner {
   void PressKey(Key key);
   void Type(std::string text);
   void Host(std::string message);
+  void OpenModule(const std::optional<std::string>& world);
+  void SwitchStorybook(std::string entryId);
+  void SetServerMood(ServerMood mood, std::string pathPart);
   void Pause();
   void Resume();
   void Stand(float x, float y, float z, float yaw, float pitch);

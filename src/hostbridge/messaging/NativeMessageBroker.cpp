@@ -29,6 +29,7 @@ NativeMessageBroker::NativeMessageBroker() : _sender(ChooseSender()) {
 
 void NativeMessageBroker::SendMessageToNative(const std::string& message) {
   _sender->SendMessageToNative(message);
+  OnSentToNative.RaiseAndLogErrors(message);
 }
 
 void NativeMessageBroker::SendMessageToNative(const MessageJson& message) {

@@ -49,6 +49,10 @@ class NativeMessageBroker : public Object {
   Event<> OnReceivediOSAbortAssetDownloadSignal;
   Event<> OnReceivediOSResumeSignal;
 
+  /// Every envelope that a sender took, whichever it is. A host that plays its part beside the
+  /// emulator, as the desktop player does, hears the module here.
+  Event<const std::string&> OnSentToNative;
+
  private:
   Ref<INativeMessageSender> _sender;
   /// By reply action; at most one each.

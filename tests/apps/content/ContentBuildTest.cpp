@@ -7,6 +7,7 @@
 
 #include "apps/content/ContentBuild.h"
 #include "apps/content/ContentError.h"
+#include "apps/content/Rasteriser.h"
 #include "content/bundles/AssetBundleManager.h"
 #include "content/bundles/IDependentStorybooksProvider.h"
 #include "platform/core/base/Digests.h"
@@ -16,6 +17,7 @@
 #include "platform/io/bundles/Bundle.h"
 #include "platform/io/files/AtomicFile.h"
 #include "platform/io/http/Http.h"
+#include "platform/render/pictures/PictureFiles.h"
 #include "support/AppTest.h"
 #include "support/DiskFull.h"
 
@@ -228,6 +230,64 @@ TEST_F(ContentBuildTest, TheIndexFindsEachAssetByItsOwnNameAndItsBundlesDependen
   manager->Dispose();
 }
 
+TEST_F(ContentBuildTest, AnSvgPictureIsDeliveredAsThePngThatItDrawsAndTemplatesNameThat) {
+  const fs::path source = CopyOfFixture("source");
+  // A red square on a clear ground, with a half-clear blue corner.
+  WriteFileAtomically(source / "storybooks/magic/assets/UI/Badge.svg",
+                      R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">
+                           <rect x="0" y="0" width="20" height="20" fill="#ff0000"/>
+                           <rect x="30" y="0" width="10" height="10" fill="#0000ff"
+                                 fill-opacity="0.5"/>
+                         </svg>)");
+  WriteFileAtomically(source / "storybooks/magic/assets/Prefabs/Sign.prefab",
+                      R"({"Image": {"sprite": "UI/Badge.png"}})");
+  const fs::path out = Folder() / "out";
+  Build(source, out);
+
+  const BundleReader bundle(out / "8.17.0/magic/Asset/Android/magic-ui");
+  EXPECT_THAT(bundle.Entries(), Contains("UI/Badge.png"));
+  EXPECT_THAT(bundle.Entries(), testing::Not(Contains("UI/Badge.svg")));
+  const Bitmap picture = DecodePicture(bundle.Read("UI/Badge.png").value(), "UI/Badge.png");
+  ASSERT_EQ(picture.Width(), 40);
+  ASSERT_EQ(picture.Height(), 20);
+  const auto pixel = [&](int x, int yFromTop) {
+    const uint8_t* rgba = picture.View().Row(yFromTop) + 4 * x;
+    return std::vector<int>{rgba[0], rgba[1], rgba[2], rgba[3]};
+  };
+  EXPECT_EQ(pixel(10, 10), (std::vector<int>{255, 0, 0, 255}));
+  EXPECT_EQ(pixel(25, 10), (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_GT(pixel(35, 5)[2], 250);
+  EXPECT_NEAR(pixel(35, 5)[3], 128, 1);
+  EXPECT_EQ(pixel(35, 15)[3], 0);
+
+  // Drawn again, it gives the same bytes.
+  const fs::path again = Folder() / "again";
+  Build(source, again);
+  EXPECT_EQ(ReadWholeFile(again / "8.17.0/magic/Asset/Android/magic-ui"),
+            ReadWholeFile(out / "8.17.0/magic/Asset/Android/magic-ui"));
+}
+
+TEST_F(ContentBuildTest, EachBuiltInPictureIsTheOneThatItsSvgDraws) {
+  // The app ships its own pictures as PNG; `miravo-content draw resources` draws them anew.
+  const fs::path resources = SourceFolder() / "resources";
+  int pictures = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(resources)) {
+    if (entry.path().extension() != ".svg") continue;
+    const fs::path png = fs::path(entry.path()).replace_extension(".png");
+    ASSERT_TRUE(fs::exists(png)) << png;
+    EXPECT_TRUE(ReadWholeFile(png) == RasteriseSvg(entry.path(), entry.path()))
+        << png << " is older than its SVG";
+    ++pictures;
+  }
+  EXPECT_GT(pictures, 0);
+
+  const fs::path folder = Folder() / "art";
+  fs::create_directories(folder / "Icons");
+  fs::copy_file(resources / "UI/Art/Icons/Close.svg", folder / "Icons/Close.svg");
+  EXPECT_THAT(DrawSvgsBeside(folder), ElementsAre(folder / "Icons/Close.png"));
+  EXPECT_THAT(DrawSvgsBeside(folder), ElementsAre());
+}
+
 TEST_F(ContentBuildTest, TheSameSourceGivesTheSameBytesAndABuildReplacesTheTreeWhole) {
   const fs::path source = CopyOfFixture("source");
   Build(source, Folder() / "first");
@@ -323,6 +383,13 @@ TEST_F(ContentBuildTest, BrokenContentIsRefusedWithItsFileAndReasonAndTheOldTree
                                 "Data": {}}]}}, "BaseSetting": {}})"}},
        {"bookShelf.json: Storybooks.A.MergeSettings[0]", "expected MergeType"}},
       {{{"bookShelf.json", R"({"Storybooks": {"A": {}}})"}}, {"bookShelf.json", "BaseSetting"}},
+      {{{"storybooks/magic/assets/UI/Lens.svg", R"(<svg width="4" height="4"/>)"}},
+       {"storybooks/magic/assets/UI/Lens.svg", "delivered as \"UI/Lens.png\", which a PNG"}},
+      {{{"storybooks/magic/assets/UI/Broken.svg", "<svg width=\"4\""}},
+       {"storybooks/magic/assets/UI/Broken.svg: is no SVG picture"}},
+      {{{"storybooks/magic/assets/UI/Sizeless.svg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg"/>)"}},
+       {"storybooks/magic/assets/UI/Sizeless.svg: needs its width and height in pixels"}},
   };
   int index = 0;
   for (const Case& broken : cases) {

@@ -34,8 +34,11 @@ class PlayerTest : public AppTest {
 };
 
 TEST_F(PlayerTest, TheShowcasesTourHoldsAndIsTheSameEveryTime) {
-  const auto options = Format("--headless --size 180x390 --script '{0}'",
-                              SourceFolder() / "sample/tours/showcase.tour");
+  // The showcase needs no content server; naming one keeps the player from serving a built tree.
+  const auto options =
+      Format("--headless --size 180x390 --script '{0}' --scene '{1}' --cdn http://127.0.0.1:9",
+             SourceFolder() / "sample/tours/showcase.tour",
+             SourceFolder() / "sample/showcase/Showcase.scene");
   const auto [status, output] = Run(options);
   ASSERT_EQ(status, 0) << output;
   EXPECT_THAT(output, Not(HasSubstr("["))) << "something was logged";
@@ -152,6 +155,9 @@ TEST_F(PlayerTest, SaysWhatIsMissingWhenItCannotStart) {
       {Run("--size 540"), "expected WIDTHxHEIGHT"},
       {Run("--headless"), "requires --script"},
       {Run("--platform windows"), "windows not in {android,ios}"},
+      {Run("--world atlantis"), "atlantis not in {magic,posters,venue,collectibles,game}"},
+      {Run("--language en-GB"), "en-GB not in {en-US,zh-HK,zh-CN,ja,ko}"},
+      {Run("--account guest"), "guest not in {Logged_In,Guest}"},
   };
   for (const auto& [outcome, message] : cases) {
     EXPECT_NE(outcome.status, 0);

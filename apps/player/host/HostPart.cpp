@@ -1,0 +1,61 @@
+#include "player/host/HostPart.h"
+
+#include "hostbridge/messaging/MessageJson.h"
+#include "hostbridge/messaging/NativeMessageBroker.h"
+#include "hostbridge/messaging/NativeMessageConstants.h"
+#include "hostbridge/messaging/NativeMessageReceiver.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/assets/FolderAssets.h"
+#include "platform/scene/templates/Template.h"
+#include "platform/scene/templates/Wiring.h"
+
+namespace miravo {
+namespace {
+
+using Incoming = NativeMessageConstants::Incoming;
+
+constexpr std::string_view kHomeTemplate = "Host/Home";
+
+void Send(std::string_view action, const std::string& value) {
+  NativeMessageReceiver::instance()->SendMessageToDispatcher(
+      MessageJson(std::string(action), value).ToJson());
+}
+
+}  // namespace
+
+void HostHome::Methods(MethodList& methods) {
+  Component::Methods(methods);
+  methods("Open", this, &HostHome::Open);
+}
+
+HostPart::HostPart(StartMessages start) : _start(std::move(start)) {
+  NativeMessageBroker::Instance().OnSentToNative.Add(this, &HostPart::OnModuleMessage);
+}
+
+void HostPart::OpenModule(const std::optional<std::string>& world) {
+  if (_home) _home->SetActive(false);
+  _isModuleOpen = true;
+  Send(Incoming::AppLanguage, _start.language);
+  Send(Incoming::CdnUrl, _start.cdnEndpoint);
+  Send(Incoming::AccountType, _start.account);
+  Send(Incoming::ArWorld, world.value_or(_start.world));
+}
+
+void HostPart::OnModuleMessage(const std::string& envelope) {
+  if (MessageJson::Parse(envelope).action != NativeMessageConstants::Outgoing::CloseUnity) return;
+  Log::Info("The host takes the screen back from the module.");
+  _isModuleOpen = false;
+  ShowHome();
+}
+
+void HostPart::ShowHome() {
+  if (!_home) {
+    _home = Instantiate(*Resources().Load<Template>(kHomeTemplate),
+                        &AppWide<SceneManager>().PersistentRoot());
+    _home->SetName("HostHome");
+    _home->GetComponentInChildren<HostHome>()->OnOpen.Add(this, [this] { OpenModule(); });
+  }
+  _home->SetActive(true);
+}
+
+}  // namespace miravo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/tasks/Event.h"
+#include "platform/scene/Component.h"
+
+namespace miravo {
+
+/// The values of the host's four start messages.
+struct StartMessages {
+  /// "SetAppLanguage": a host code such as "en-US".
+  std::string language;
+  /// "SetCdnEndpoint".
+  std::string cdnEndpoint;
+  /// "SetAccountType": "Logged_In" or "Guest".
+  std::string account;
+  /// "SetArWorld": an entry id of the bookshelf.
+  std::string world;
+};
+
+/// The host app's own home page, shown while the module is closed. Its button calls `Open`.
+class HostHome : public Component {
+ public:
+  Event<> OnOpen;
+
+  void Open() { OnOpen.Raise(); }
+  void Methods(MethodList& methods) override;
+};
+
+/// What the player does as the app around the module. It opens the module with the four start
+/// messages. When the module hands the screen back with "CloseUnity", the module's view goes and
+/// the host's home page shows, from which the visitor opens the module again. The module itself
+/// stays loaded, waiting in its client-start scene, as it does in a phone app.
+class HostPart : public Object {
+ public:
+  /// Listens to what the module sends from now on.
+  explicit HostPart(StartMessages start);
+
+  /// Sends the start messages, for another world if one is given, and hides the home page. They
+  /// arrive in a later frame.
+  void OpenModule(const std::optional<std::string>& world = std::nullopt);
+
+  bool IsModuleOpen() const { return _isModuleOpen; }
+
+ private:
+  void OnModuleMessage(const std::string& envelope);
+  void ShowHome();
+
+  StartMessages _start;
+  bool _isModuleOpen = false;
+  Ref<SceneObject> _home;
+};
+
+}  // namespace miravo

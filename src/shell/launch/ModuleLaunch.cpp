@@ -1,0 +1,46 @@
+#include "shell/launch/ModuleLaunch.h"
+
+#include "content/ContentComponents.h"
+#include "hostbridge/HostBridgeComponents.h"
+#include "hostbridge/messaging/NativeMessageBroker.h"
+#include "platform/inject/Scopes.h"
+#include "platform/media/MediaComponents.h"
+#include "platform/motion/MotionComponents.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/assets/FolderAssets.h"
+#include "platform/scene/templates/Template.h"
+#include "platform/widgets/WidgetComponents.h"
+#include "shell/ShellComponents.h"
+#include "ui/UiComponents.h"
+#include "ui/download/DownloadComponents.h"
+#include "ui/landing/LandingComponents.h"
+
+namespace miravo {
+
+void ModuleLaunch::RegisterComponents() {
+  RegisterRenderComponents();
+  RegisterWidgetComponents();
+  RegisterMotionComponents();
+  RegisterMediaComponents();
+  RegisterHostBridgeComponents();
+  RegisterContentComponents();
+  RegisterShellComponents();
+  RegisterUiComponents();
+  RegisterDownloadComponents();
+  RegisterLandingComponents();
+}
+
+void ModuleLaunch::Start() {
+  RegisterComponents();
+  auto& scenes = AppWide<SceneManager>();
+  scenes.SetSceneList({std::begin(SceneList), std::end(SceneList)});
+  // The scopes register the context that the template names.
+  auto& scopes = AppWide<Scopes>();
+  scopes.OpenProject(*Resources().Load<Template>(ProjectTemplate));
+  // The broker reports every scene to the host, from the first on.
+  NativeMessageBroker::Instance();
+  scenes.Load(std::string(ClientStartScene));
+}
+
+}  // namespace miravo
