@@ -2,6 +2,7 @@
 
 #include "content/config/StoryBookConfig.h"
 #include "content/resources/UiComponent.h"
+#include "platform/core/tasks/Combinators.h"
 #include "platform/widgets/layout/RectTransform.h"
 #include "shell/objects/MainSceneObjectManager.h"
 #include "ui/toast/ToastUiController.h"
@@ -55,13 +56,27 @@ Task<> ToastManager::Play() {
   }
   if (!toast) co_return;
   _currentToast = toast;
+  _currentToastHidden = CancellationSource();
+  const CancellationToken hidden = _currentToastHidden.Token();
   toast->SetActive(true);
   toast->Owner().SetParent(_toastRoot ? Ref<SceneObject>(_toastRoot->Owner()) : nullptr,
                            Keep::LocalPlacement);
-  if (IsCurrent(toast)) co_await toast->OnOpen();
-  if (IsCurrent(toast)) co_await toast->OnWaiting();
-  if (IsCurrent(toast)) co_await toast->OnClose();
+  // Each step is the toast's own: once it is hidden, by whoever plays the next, this sequence ends.
+  if (IsCurrent(toast) && !co_await Played(toast->OnOpen(), hidden)) co_return;
+  if (IsCurrent(toast) && !co_await Played(toast->OnWaiting(), hidden)) co_return;
+  if (IsCurrent(toast) && !co_await Played(toast->OnClose(), hidden)) co_return;
   if (IsCurrent(toast)) co_await Hide();
+}
+
+Task<bool> ToastManager::Played(Task<> step, CancellationToken hidden) {
+  try {
+    co_await WithCancellation(step, hidden);
+    co_return true;
+  } catch (const CanceledError&) {
+    if (!hidden.IsCanceled()) throw;
+  }
+  step.Stop();
+  co_return false;
 }
 
 Task<> ToastManager::Hide() {
@@ -72,6 +87,7 @@ Task<> ToastManager::Hide() {
   const Ref<ToastUiController> toast = std::exchange(_currentToast, nullptr);
   toast->SetActive(false);
   toast->Owner().Destroy();
+  _currentToastHidden.Cancel();
   if (!_queue.empty()) co_await Play();
 }
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "platform/core/tasks/Cancellation.h"
 #include "platform/inject/Service.h"
 #include "ui/toast/IToastManager.h"
 
@@ -33,12 +34,16 @@ class ToastManager : public Service<IToastManager> {
   /// Destroys the toast on screen, then plays the next.
   Task<> Hide();
   bool IsCurrent(const Ref<ToastUiController>& toast) const;
+  /// False, with the step dropped, when the toast is hidden before the step is done.
+  Task<bool> Played(Task<> step, CancellationToken hidden);
 
   Ref<RectTransform> _toastRoot;
   Ref<MainSceneObjectManager> _mainSceneObjectManager;
   Ref<IStoryBookConfig> _storyBookConfig;
   std::deque<Ref<ToastUiController>> _queue;
   Ref<ToastUiController> _currentToast;
+  /// Cancelled when the toast on screen is hidden.
+  CancellationSource _currentToastHidden;
 };
 
 }  // namespace miravo
