@@ -365,7 +365,10 @@ class Reader {
       } catch (const ArgumentError& error) {
         root.Fail(Format("the storybook \"{0}\" cannot be merged: {1}", name, error.what()));
       }
-      const std::string world = settings ? settings->ArWorldName().value_or("") : "";
+      const std::string world = settings ? WildcardHelper::ReplaceWildcards(settings->Wildcards(),
+                                                                            settings->ArWorldName())
+                                               .value_or("")
+                                         : "";
       if (world.empty()) root.Fail(Format("the storybook \"{0}\" names no ArWorldName", name));
       std::vector<std::string> needed{world};
       if (const auto& dependencies = settings->Dependencies(); dependencies) {
