@@ -1,16 +1,12 @@
 #pragma once
 
-#include <cstdint>
-
-#include "platform/core/tasks/Task.h"
-#include "platform/inject/Service.h"
+#include "content/progress/DownloadViewFollower.h"
 
 namespace miravo {
 
 class AssetBundleUISubManger;
 class IUIManager;
 class PatchUpdateSignalBus;
-class ResourcesAAppInitView;
 
 /// Follows the patch update from its start to the end of its pre-download step on the app-init
 /// canvas, which is built into the app: it shows the canvas when the update starts, passes the
@@ -22,7 +18,7 @@ class ResourcesAAppInitView;
 /// no-network dialog, so that the visitor has a retry and a way home.
 ///
 /// A singleton of the storybook scene. Main thread only.
-class AppStartUISubManager : public Service<IInitializable> {
+class AppStartUISubManager : public DownloadViewFollower {
  public:
   AppStartUISubManager(Ref<PatchUpdateSignalBus> signalBus, Ref<IUIManager> uiManager,
                        Ref<AssetBundleUISubManger> assetBundleUISubManger);
@@ -32,22 +28,14 @@ class AppStartUISubManager : public Service<IInitializable> {
   void Dispose();
 
  private:
-  Task<> InitViewStatue(int64_t totalBytes);
-  Task<> OnFetchInitJsonSignal();
   Task<> OnPatchUpdateStartSignal();
   Task<> OnNetworkUnreachableSignal();
-  Task<> OnShowNetworkErrorSignal();
-  Task<> OnProgressUpdate(int64_t downloadedBytes);
   Task<> OnEndAssetBundlePreDownloadSignal();
-
   Task<> InstantiatePanelFromResources();
 
   Ref<PatchUpdateSignalBus> _signalBus;
   Ref<IUIManager> _uiManager;
   Ref<AssetBundleUISubManger> _assetBundleUISubManger;
-  Ref<ResourcesAAppInitView> _initView;
-  int64_t _currentDownloadedBytes = 0;
-  int64_t _totalProgress = 0;
 };
 
 }  // namespace miravo

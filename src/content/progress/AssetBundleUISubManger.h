@@ -1,13 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
-#include "platform/core/tasks/Task.h"
-#include "platform/inject/Service.h"
+#include "content/progress/DownloadViewFollower.h"
 
 namespace miravo {
 
-class AssetPreBundleDownloadView;
 class IUIManager;
 class PatchUpdateSignalBus;
 
@@ -18,7 +14,7 @@ class PatchUpdateSignalBus;
 ///
 /// After the finish it closes the panel and hears nothing more in this scene. A singleton of the
 /// storybook scene. Main thread only.
-class AssetBundleUISubManger : public Service<IInitializable> {
+class AssetBundleUISubManger : public DownloadViewFollower {
  public:
   AssetBundleUISubManger(Ref<IUIManager> uiManager, Ref<PatchUpdateSignalBus> signalBus);
 
@@ -31,18 +27,10 @@ class AssetBundleUISubManger : public Service<IInitializable> {
   Task<> InstantiatePanel();
 
  private:
-  Task<> OnShowNetworkErrorSignal();
-  Task<> OnNetworkUnreachableSignal();
-  Task<> OnProgressUpdate(int64_t downloadedBytes);
-  Task<> OnFetchInitJsonSignal();
-  Task<> OnStartUpdateCommandExecution(int64_t totalBytes);
   Task<> OnFinishPatchUpdateSignal();
 
   Ref<IUIManager> _uiManager;
   Ref<PatchUpdateSignalBus> _signalBus;
-  Ref<AssetPreBundleDownloadView> _preDownloadView;
-  int64_t _totalProgress = 0;
-  int64_t _currentDownloadedBytes = 0;
 };
 
 }  // namespace miravo

@@ -1,0 +1,182 @@
+#include "ui/landing/LandingUIPanelV2.h"
+
+#include <algorithm>
+
+#include "ar/start/IArStarterService.h"
+#include "content/config/AppConfigModels.h"
+#include "content/config/IConfigLoader.h"
+#include "gameplay/collectible/ICollectibleNativeService.h"
+#include "gameplay/collectible/ICollectibleService.h"
+#include "gameplay/flags/IFeatureFlagService.h"
+#include "hostbridge/login/ILogInNativeService.h"
+#include "platform/core/loop/Waits.h"
+#include "platform/widgets/layout/RectTransform.h"
+#include "shell/lifecycle/AppLifeCycleManager.h"
+#include "shell/startup/UserGlobalSetting.h"
+#include "ui/error/ErrorMessage.h"
+#include "ui/framework/IUIManager.h"
+#include "ui/framework/UiPanelAnimationController.h"
+
+namespace miravo {
+namespace {
+
+/// The login failures that the visitor may answer by logging in again.
+constexpr std::string_view kRetryableLoginCodes[] = {"401", "403", "400", "500"};
+
+/// The entry of a mapping, or none.
+template <class Value>
+const Value* Find(const std::optional<OrderedMap<std::string, Value>>& map, std::string_view key) {
+  if (!map) return nullptr;
+  const auto found = map->find(std::string(key));
+  return found == map->end() ? nullptr : &found->second;
+}
+
+template <class Value>
+const Value& At(const std::optional<OrderedMap<std::string, Value>>& map, std::string_view key) {
+  if (const Value* found = Find(map, key)) return *found;
+  throw KeyNotFoundError("The error-message mapping has no entry '" + std::string(key) + "'.");
+}
+
+}  // namespace
+
+void LandingUIPanelV2::Inject(const Injector& inject) {
+  UIPanel::Inject(inject);
+  inject(_userGlobalSetting, _featureFlagService, _logInNativeService, _configLoader);
+  inject.Optional(_arStarterService);
+  inject.Optional(_collectibleService);
+  inject.Optional(_collectibleNativeService);
+}
+
+Task<> LandingUIPanelV2::OnOpen() {
+  _logInNativeService->OnLoginResultResponse().Add(this, &LandingUIPanelV2::LoginSuccessHandler);
+  BindUiObjects().Forget();
+  SetUp().Forget();
+  AddButtonOnClickListener(_helpButton, [this] { ShowIntroductionPage(); });
+  AddButtonOnClickListener(_homeButton, [this] { NavigateToBaseApp(); });
+  AddButtonOnClickListener(_startButton, [this] { StartArScene(); });
+  if (_userGlobalSetting->QuickStart) SkipLandingPage().Forget();
+  co_return;
+}
+
+Task<> LandingUIPanelV2::OnLeaveForeground() {
+  if (_animationController) _animationController->FadeOut();
+  co_return;
+}
+
+Task<> LandingUIPanelV2::OnReEnterForeground() {
+  if (_animationController) _animationController->FadeIn();
+  _startButton->SetInteractable(true);
+  co_return;
+}
+
+Task<> LandingUIPanelV2::OnClose() {
+  _logInNativeService->OnLoginResultResponse().Remove(this, &LandingUIPanelV2::LoginSuccessHandler);
+  return UIPanel::OnClose();
+}
+
+Task<> LandingUIPanelV2::BindUiObjects() {
+  _animationController = Owner().GetComponent<UiPanelAnimationController>();
+  _helpButton = BindUiObj<Button>(HelpButtonPath);
+  _homeButton = BindUiObj<Button>(HomeButtonPath);
+  _startButton = BindUiObj<Button>(StartButtonPath);
+  _guestGroupRt = BindUiObj<RectTransform>(GuestGroupPath);
+  co_await WaitForFeatureFlags();
+  if (!IsCollectibleEnabled()) co_return;
+  _collectibleButton = BindUiObj<Button>(CollectibleButtonPath);
+  if (_collectibleButton) {
+    AddButtonOnClickListener(_collectibleButton, [this] { ShowCollectiblePanel(); });
+  }
+}
+
+Task<> LandingUIPanelV2::SetUp() {
+  if (_guestGroupRt) _guestGroupRt->Owner().SetActive(false);
+  co_await WaitForFeatureFlags();
+  if (!IsCollectibleEnabled()) co_return;
+  if (!_collectibleService || !_collectibleNativeService) {
+    Log::Error(
+        "[LandingUIPanelV2] The \"Collectible\" feature is on, but the storybook binds no "
+        "collectible services: no collectibles are fetched.");
+    co_return;
+  }
+  _collectibleService->LoadCollectibleConfig();
+  if (co_await _logInNativeService->RequestIsLoggedInAsync()) {
+    RequestCollectibles();
+  } else {
+    _logInNativeService->DoLogin();
+  }
+}
+
+Task<> LandingUIPanelV2::SkipLandingPage() {
+  co_await EndOfFrame();
+  if (!_userGlobalSetting->QuickStart) co_return;
+  StartArScene();
+  Log::Warning("[RapidDebug] Skipped landing page");
+}
+
+Task<> LandingUIPanelV2::WaitForFeatureFlags() {
+  if (!_featureFlagService->IsLoaded()) {
+    co_await WaitUntil([this] { return _featureFlagService->IsLoaded(); });
+  }
+}
+
+bool LandingUIPanelV2::IsCollectibleEnabled() const {
+  return _featureFlagService->IsFeatureEnabled(FeatureFlagIds::Collectible);
+}
+
+void LandingUIPanelV2::ShowIntroductionPage() {
+  UIManager->ShowPanel(UiPanelType::INTRODUCTION_PAGE, false, {}).Forget();
+}
+
+void LandingUIPanelV2::ShowCollectiblePanel() {
+  UIManager->ShowPanelByKey("COLLECTION_PAGE", false, {}).Forget();
+}
+
+void LandingUIPanelV2::StartArScene() {
+  _startButton->SetInteractable(false);
+  if (!_arStarterService) {
+    Log::Error("[LandingUIPanelV2] This storybook binds no AR start: there is nothing to start.");
+    return;
+  }
+  _arStarterService->StartArScene();
+}
+
+void LandingUIPanelV2::RequestCollectibles() {
+  if (_collectibleNativeService) _collectibleNativeService->GetCollectiblesRequest().Forget();
+}
+
+void LandingUIPanelV2::LoginSuccessHandler(const LoginResponseDTO& response) {
+  HandleLoginResult(response).Forget();
+}
+
+Task<> LandingUIPanelV2::HandleLoginResult(LoginResponseDTO response) {
+  const std::string code = response.code.value_or("");
+  if (code == "200") {
+    RequestCollectibles();
+    co_return;
+  }
+  const Ref<ErrorMessageMapping> mapping = co_await _configLoader->GetAsync<ErrorMessageMapping>();
+  const ErrorStatusCodeModel* login = Find(mapping->Endpoints, LoginErrorKey);
+  Log::Info("Login failed with code: " + code);
+  Log::Info(std::string("Login failed with message: ") + (login ? "True" : "False"));
+
+  if (const auto* known = login ? Find(login->ErrorStatusCodes, code) : nullptr) {
+    if (std::ranges::find(kRetryableLoginCodes, code) == std::end(kRetryableLoginCodes)) co_return;
+    ErrorMessage message(At(known->ErrorCodes, ErrorMessageMapping::DefaultErrorCodeKey));
+    message.YesAction = Callback<void()>(this, [this] { _logInNativeService->DoLogin(); });
+    message.NoAction = Callback<void()>(this, [this] { AskWhetherToLeave(); });
+    co_await UIManager->ShowErrorPanel(std::move(message));
+    co_return;
+  }
+  const auto& unexpected = At(mapping->Endpoints, ErrorMessageMapping::UnexpectedErrorKey);
+  ErrorMessage message(
+      At(At(unexpected.ErrorStatusCodes, ErrorMessageMapping::DefaultErrorStatusKey).ErrorCodes,
+         ErrorMessageMapping::DefaultErrorCodeKey));
+  message.YesAction = Callback<void()>(this, [this] { AskWhetherToLeave(); });
+  co_await UIManager->ShowErrorPanel(std::move(message));
+}
+
+void LandingUIPanelV2::AskWhetherToLeave() {
+  AppLifeCycleManager->ShowNavigateToBaseAppConfirmationPanel().Forget();
+}
+
+}  // namespace miravo
