@@ -7,6 +7,8 @@
 #include "content/bundles/EditorAssetLoader.h"
 #include "content/config/ConfigLoader.h"
 #include "content/localisation/LocalizationService.h"
+#include "content/progress/AppStartUISubManager.h"
+#include "content/progress/AssetBundleUISubManger.h"
 #include "content/progress/DownloadCanvasHandler.h"
 #include "content/resources/UiComponent.h"
 #include "content/tags/SceneObjectTagService.h"
@@ -76,6 +78,8 @@ void VantorProjectInstaller::InstallBindings(Container& container) {
   container.Bind<UpdatableRepository<StoryInfoModel>>().As<IUpdatableRepository<StoryInfoModel>>();
   container.Bind<UpdatableRepository<UserInfoModel>>().As<IUpdatableRepository<UserInfoModel>>();
   container.Bind<MainSceneObjectManager>().AsSelf();
+  container.Bind<AppStartUISubManager>().AsInterfacesAndSelf();
+  container.Bind<AssetBundleUISubManger>().AsInterfacesAndSelf();
   container.Bind<UIManager>().AsInterfacesAndSelf();
   container.Bind<SceneLoader>().AsSelf();
   container.Bind<DownloadCanvasHandler>().AsInterfacesAndSelf();
