@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <string>
 
@@ -65,6 +66,9 @@ class ShellTest : public HostBridgeTest {
   std::string _bookShelf{kBookShelf};
   int _bookShelfStatus = 200;
   int _bookShelfRequests = 0;
+  /// While set, the storybook's init file is answered only once it is cleared.
+  std::atomic<bool> _isInitHeld = false;
+  std::atomic<int> _initRequests = 0;
   Ref<SwitchableNetwork> _network = Make<SwitchableNetwork>();
   Ref<SceneObject> _project;
 };
