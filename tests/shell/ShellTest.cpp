@@ -94,6 +94,16 @@ void ShellTest::SendStart(const std::string& world) {
   Send("SetArWorld", world);
 }
 
+void ShellTest::AwaitUpdateFailure() {
+  RunInRealTimeUntil([&] {
+    return std::ranges::any_of(TakeErrors(), [](const std::string& error) {
+      return error.find("init.json") != std::string::npos;
+    });
+  });
+  RunFrames(5);
+  TakeErrors();
+}
+
 const std::string& ShellTest::CurrentScene() const {
   return AppWide<SceneManager>().Current().name;
 }

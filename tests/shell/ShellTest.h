@@ -54,6 +54,10 @@ class ShellTest : public HostBridgeTest {
   void Send(std::string action, std::string value);
   void SendStart(const std::string& world = "Magic");
 
+  /// The storybook's content was never published: waits until its update has failed on the init
+  /// file, and forgets the errors of that.
+  void AwaitUpdateFailure();
+
   const std::string& CurrentScene() const;
   UserGlobalSetting& Setting() const;
   std::string CdnEndpoint() const;

@@ -26,8 +26,7 @@ class LifecycleTest : public ShellTest {
     StartClient();
     SendStart("Magic");
     AwaitScene("Main");
-    RunFrames(5);
-    TakeErrors();
+    AwaitUpdateFailure();
     TakeLog(LogLevel::Info);
     EXPECT_THAT(TakeSentActions(), ElementsAre("UnityInitializeFinish"));
     loaded.clear();
