@@ -1,7 +1,6 @@
 #include "shell/ShellTest.h"
 
 #include "content/ContentComponents.h"
-#include "ui/UiComponents.h"
 #include "hostbridge/HostBridgeComponents.h"
 #include "platform/inject/Scopes.h"
 #include "platform/media/MediaComponents.h"
@@ -9,6 +8,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/widgets/WidgetComponents.h"
 #include "shell/ShellComponents.h"
+#include "ui/UiComponents.h"
 
 namespace miravo {
 
@@ -62,6 +62,8 @@ ShellTest::ShellTest() {
   _server.Start();
 
   _project = AppWide<Scopes>().OpenProject(*Resources().Load<Template>("Project"));
+  // The host receiver came before the project, as the module's start makes it.
+  AppWide<Scopes>().Project()->Inject(*receiver);
 }
 
 ShellTest::~ShellTest() { _server.Stop(); }

@@ -109,11 +109,15 @@ void AssetPreBundleDownloadView::SetupIntroductionPageByFilter() {
   Show(LoadingBar(), true);
   if (_isIntroPageInstantiate) return;
 
+  _isIntroPageInstantiate = true;
   const Ref<Carousel>& carousel = widgets.IntroCarousel;
-  const Ref<SceneObject> dots = carousel ? carousel->Pagination() : nullptr;
+  if (!carousel) return;
+  const Ref<SceneObject>& dots = carousel->Pagination();
   for (const Ref<Template>& page : widgets.ExtraPageTemplates) {
-    // Made at once, so the pages are there before the next progress comes.
+    // A stored template is made at once, so the page is there when this returns.
     const Ref<SceneObject> created = _subSceneObjectManager->InstantiateGameObject(page).Get();
+    if (!created) continue;
+    _introPages.push_back(carousel->AddToBack(created));
     if (widgets.Pagination && dots) {
       const Ref<SceneObject> dot = Instantiate(widgets.Pagination->Owner(), dots);
       dot->SetActive(true);
@@ -121,9 +125,7 @@ void AssetPreBundleDownloadView::SetupIntroductionPageByFilter() {
       toggle->SetGroup(dots->GetComponent<ToggleGroup>());
       _introPageToggleList.push_back(toggle);
     }
-    if (carousel && created) _introPages.push_back(carousel->AddToBack(created));
   }
-  _isIntroPageInstantiate = true;
 }
 
 void AssetPreBundleDownloadView::CloseAllIntroductionPage() {
@@ -144,11 +146,8 @@ void AssetPreBundleDownloadView::CloseNativeLoader() {
 
 void AssetPreBundleDownloadView::CleanUp() {
   if (_introMainPanel) {
-    if (_introMainPanel->ErrorMsgDialogRetryBtn)
-      _introMainPanel->ErrorMsgDialogRetryBtn->OnClick.Clear();
-    if (_introMainPanel->AssetErrorMsgDialogRetryBtn) {
-      _introMainPanel->AssetErrorMsgDialogRetryBtn->OnClick.Clear();
-    }
+    RemoveCodeListeners(_introMainPanel->ErrorMsgDialogRetryBtn);
+    RemoveCodeListeners(_introMainPanel->AssetErrorMsgDialogRetryBtn);
   }
   if (_isIntroPageInstantiate) CloseAllIntroductionPage();
 }

@@ -35,7 +35,11 @@ void DownloadView::OnStart() {
 }
 
 void DownloadView::OnDestroy() {
-  if (Widgets() && Widgets()->HomeBtn) Widgets()->HomeBtn->OnClick.Clear();
+  if (Widgets()) RemoveCodeListeners(Widgets()->HomeBtn);
+}
+
+void DownloadView::RemoveCodeListeners(const Ref<Button>& button) {
+  if (button) button->OnClick.Clear();
 }
 
 void DownloadView::DisplayInitProcedureText() { ShowStatus(DefaultAppKey::Init); }

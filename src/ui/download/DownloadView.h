@@ -57,6 +57,8 @@ class DownloadView : public UIPanel {
   void ShowDialog(std::string_view titleKey, std::string_view contentKey) const;
   void HideDialog() const;
   void StartApplication() const;
+  /// Removes the listeners that code added to the button's click; nothing for an empty one.
+  static void RemoveCodeListeners(const Ref<Button>& button);
 
   Ref<GameStarter> _gameStarter;
   Ref<LocalizationService> _localizationService;

@@ -48,9 +48,7 @@ void ResourcesAAppInitView::OnRetryClicked() {
 }
 
 Task<> ResourcesAAppInitView::OnClose() {
-  if (_mainPanel && _mainPanel->ErrorMsgDialogRetryBtn) {
-    _mainPanel->ErrorMsgDialogRetryBtn->OnClick.Clear();
-  }
+  if (_mainPanel) RemoveCodeListeners(_mainPanel->ErrorMsgDialogRetryBtn);
   return DownloadView::OnClose();
 }
 

@@ -48,11 +48,9 @@ TEST_F(PureGameStarterTest, LanguagesAreValueNamesOrHostCodes) {
   const struct {
     const char* text;
     Language language;
-  } accepted[] = {{"ja", Language::ja},      {"ko", Language::ko},
-                  {"enUS", Language::enUS},  {"NONE", Language::NONE},
-                  {"en-US", Language::enUS}, {"zh-HK", Language::zhHK},
-                  {"zhCN", Language::zhCN},  {"none", Language::NONE},
-                  {"3", Language::zhCN}};
+  } accepted[] = {{"ja", Language::ja},     {"ko", Language::ko},      {"enUS", Language::enUS},
+                  {"NONE", Language::NONE}, {"en-US", Language::enUS}, {"zh-HK", Language::zhHK},
+                  {"zhCN", Language::zhCN}, {"none", Language::NONE},  {"3", Language::zhCN}};
   for (const auto& [text, language] : accepted) {
     Send("SetAppLanguage", text);
     EXPECT_EQ(Setting().Language, language) << text;

@@ -66,6 +66,7 @@ class WiredEvent : private Event<Args...> {
  public:
   using Base::Add;
   using Base::Clear;
+  using Base::Handlers;
   using Base::Remove;
   using Base::RemoveAll;
 

@@ -1,0 +1,138 @@
+#include "ar/camera/CameraRigInstance.h"
+#include "ar/sun/ISunConditionService.h"
+#include "platform/inject/Scopes.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/render/drawing/Camera.h"
+#include "platform/scene/SceneManager.h"
+#include "shell/ShellComponents.h"
+#include "shell/composition/DiContainerResolver.h"
+#include "shell/composition/DiContainerSpawners.h"
+#include "shell/composition/RootInstaller.h"
+#include "shell/composition/VantorDependencyResolver.h"
+#include "shell/lifecycle/ToBeFixedCleaner.h"
+#include "support/ConfigTest.h"
+
+namespace miravo {
+namespace {
+
+/// Says which container injected it.
+class ContainerProbe : public Component, public IInjectable {
+ public:
+  void Inject(const Injector& inject) override { inject(container); }
+  Ref<Container> container;
+};
+
+class CompositionTest : public ConfigTest {
+ protected:
+  CompositionTest() {
+    RegisterRenderComponents();
+    RegisterShellComponents();
+    AppWide<ComponentRegistry>().Add<ContainerProbe>();
+    WriteFile("Probe.prefab", R"({"name": "Probe", "ContainerProbe": {}})");
+  }
+
+  static void Install(Container& container, const std::vector<std::string>& modules) {
+    for (const auto& name : modules) {
+      if (const auto kind = VantorDependencyResolver::ResolveBindingModule(name)) {
+        kind()->Install(container);
+      }
+    }
+  }
+
+  /// The root installer's bindings, as the build settings say.
+  void InstallRoot(std::string_view environment, Container& container) {
+    WriteFile("Settings.json", Format(R"({{"Environment": "{0}"}})", environment));
+    Build(R"({"name": "Project", "RootInstaller": {}})")
+        ->GetComponent<RootInstaller>()
+        ->InstallBindings(container);
+  }
+};
+
+TEST_F(CompositionTest, ModuleNamesAreMatchedExactly) {
+  for (const char* name : {"ARInstall", "ImageTrackingOptInstall", "RududAvurOptInstall",
+                           "SelvikOptInstall", "CollectibleOptInstall", "GamificationOptInstall"}) {
+    EXPECT_TRUE(VantorDependencyResolver::ResolveBindingModule(name)) << name;
+  }
+  for (const char* name : {"selvikoptinstall", "SelvikOptInstall ", ""}) {
+    EXPECT_FALSE(VantorDependencyResolver::ResolveBindingModule(name)) << name;
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre("Unknown binding module while Resolving: selvikoptinstall",
+                                        "Unknown binding module while Resolving: SelvikOptInstall ",
+                                        "Unknown binding module while Resolving: "));
+}
+
+TEST_F(CompositionTest, AServiceThatSeveralModulesBindIsBoundOnce) {
+  const auto container = Make<Container>();
+  container->BindInstance(MakeLoader()).As<IConfigLoader>();
+  Install(*container, {"RududAvurOptInstall", "SelvikOptInstall", "GamificationOptInstall",
+                       "RududAvurOptInstall", "Unknown"});
+  TakeErrors();
+  EXPECT_EQ(container->ResolveAll<ISunConditionService>().size(), 1u);
+  container->Dispose();
+}
+
+TEST_F(CompositionTest, TheCollectibleModuleSwitchesTheArCameraOff) {
+  const auto rig = Build(R"({"name": "Rig", "CameraRigInstance": {"ARCamera": "AR"},
+                             "children": [{"name": "AR", "Camera": {}}]})");
+  const auto camera = rig->Find("AR")->GetComponent<Camera>();
+  const auto container = Make<Container>();
+  Install(*container, {"CollectibleOptInstall"});
+  EXPECT_FALSE(camera->IsEnabled());
+  container->Dispose();
+}
+
+TEST_F(CompositionTest, ADevelopmentBuildGetsTheSceneSpawner) {
+  const auto container = Make<Container>();
+  InstallRoot("DEVELOPMENT", *container);
+  EXPECT_TRUE(container->Binds<SceneContextDiContainerSpawner>());
+  EXPECT_TRUE(container->Binds<ToBeFixedCleaner>());
+  container->Dispose();
+}
+
+TEST_F(CompositionTest, AProductionBuildGetsNoSceneSpawner) {
+  const auto container = Make<Container>();
+  InstallRoot("PRODUCTION", *container);
+  EXPECT_FALSE(container->Binds<SceneContextDiContainerSpawner>());
+  EXPECT_TRUE(container->Binds<ToBeFixedCleaner>());
+  container->Dispose();
+}
+
+TEST_F(CompositionTest, TheSceneSpawnerFollowsTheSceneAndTheProjectSpawnerKeepsItsContainer) {
+  auto& scopes = AppWide<Scopes>();
+  const auto resolver = Make<DiContainerResolver>();
+  const auto sceneSpawner = Make<SceneContextDiContainerSpawner>(resolver);
+  const auto projectSpawner = Make<ProjectContextDiContainerSpawner>();
+  const auto probe = Resources().Load<Template>("Probe");
+  constexpr std::string_view kScene = R"([{"name": "SceneContext", "Context": {},
+                                           "children": [{"name": "Inner"}]},
+                                          {"name": "Outer"}])";
+
+  LoadScene(kScene);
+  const auto sceneContext = AppWide<SceneManager>().Find("SceneContext");
+  const auto first = scopes.OfSceneOf(*sceneContext);
+  EXPECT_EQ(sceneSpawner->InstantiatePrefabForComponent<ContainerProbe>(*probe)->container, first);
+  EXPECT_EQ(projectSpawner->InstantiatePrefab(*probe)->GetComponent<ContainerProbe>()->container,
+            scopes.Project());
+
+  LoadScene(kScene);
+  const auto second = scopes.OfSceneOf(*AppWide<SceneManager>().Find("SceneContext"));
+  EXPECT_NE(second, first);
+  EXPECT_EQ(sceneSpawner->InstantiatePrefabForComponent<ContainerProbe>(*probe)->container, second);
+  EXPECT_EQ(projectSpawner->InstantiatePrefab(*probe)->GetComponent<ContainerProbe>()->container,
+            scopes.Project());
+
+  // The hierarchy finds the context above, or else the scene's; an object that survives scenes
+  // has no scene.
+  const auto inner = AppWide<SceneManager>().Find("Inner");
+  const auto outer = AppWide<SceneManager>().Find("Outer");
+  EXPECT_EQ(resolver->LookupContainer(*inner, ContainerSource::Hierarchy), second);
+  EXPECT_EQ(resolver->LookupContainer(*outer, ContainerSource::Hierarchy), second);
+  const auto survivor = SceneObject::Create("Survivor");
+  survivor->KeepAcrossScenes();
+  EXPECT_THROW(resolver->LookupContainer(*survivor, ContainerSource::Scene), InjectionError);
+  EXPECT_FALSE(resolver->TryResolve<ToBeFixedCleaner>(*survivor, ContainerSource::Scene));
+  EXPECT_FALSE(resolver->TryResolve<ToBeFixedCleaner>(*inner, ContainerSource::Project));
+}
+
+}  // namespace
+}  // namespace miravo

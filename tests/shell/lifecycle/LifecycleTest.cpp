@@ -1,0 +1,162 @@
+#include "content/config/StoryBookConfig.h"
+#include "content/resources/UiComponent.h"
+#include "hostbridge/messaging/HostLifeCycleEventSignalBus.h"
+#include "platform/core/loop/FrameLoop.h"
+#include "platform/inject/Scopes.h"
+#include "platform/io/bundles/BundleAssets.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/widgets/controls/Button.h"
+#include "shell/ShellTest.h"
+#include "shell/lifecycle/AppLifeCycleManager.h"
+#include "shell/lifecycle/ToBeFixedCleaner.h"
+
+namespace miravo {
+namespace {
+
+using testing::IsSupersetOf;
+using testing::Not;
+
+/// A storybook scene that has started, whose content was never published.
+class LifecycleTest : public ShellTest {
+ protected:
+  LifecycleTest() {
+    AppWide<SceneManager>().OnSceneLoaded.Add(
+        &_owner, [this](const Scene& scene) { loaded.push_back(scene.name); });
+    StartClient();
+    SendStart("Magic");
+    AwaitScene("Main");
+    RunFrames(5);
+    TakeErrors();
+    TakeLog(LogLevel::Info);
+    EXPECT_THAT(TakeSentActions(), ElementsAre("UnityInitializeFinish"));
+    loaded.clear();
+  }
+
+  void AwaitScene(const std::string& name) {
+    RunInRealTimeUntil([&] { return CurrentScene() == name; });
+  }
+  Button& HomeButton() const {
+    return *AppWide<Scopes>().Project()->Resolve<UiComponent>()->_homeButton;
+  }
+  Ref<AppLifeCycleManager> Manager() const {
+    return AppWide<Scopes>()
+        .OfSceneOf(*AppWide<SceneManager>().Find("SceneContext"))
+        ->Resolve<AppLifeCycleManager>();
+  }
+  ToBeFixedCleaner& Cleaner() const {
+    return *AppWide<Scopes>().Project()->Resolve<ToBeFixedCleaner>();
+  }
+  size_t HomeListeners() const {
+    const auto handlers = HomeButton().OnClick.Handlers();
+    return handlers ? handlers->size() : 0;
+  }
+
+  Object _owner;
+  std::vector<std::string> loaded;
+};
+
+TEST_F(LifecycleTest, TheHomeButtonLeavesOnceAndItsListenerGoesWithTheScene) {
+  EXPECT_EQ(HomeListeners(), 1u);
+  HomeButton().OnClick.Raise();
+  HomeButton().OnClick.Raise();
+  AwaitScene("ClientStart");
+  RunFrames(2);
+  EXPECT_THAT(loaded, ElementsAre("Loading", "ClientStart"));
+  EXPECT_THAT(TakeSentActions(), ElementsAre("CloseUnity"));
+  EXPECT_EQ(HomeListeners(), 0u);
+
+  HomeButton().OnClick.Raise();
+  RunFrames(5);
+  EXPECT_THAT(TakeSentActions(), IsEmpty());
+  EXPECT_EQ(CurrentScene(), "ClientStart");
+  // The project and its settings stay, for the host's next start.
+  EXPECT_EQ(Setting().ExternalCdnEndPoint, "");
+  EXPECT_EQ(Setting().AccountType, AccountType::Guest);
+}
+
+TEST_F(LifecycleTest, RestartingReloadsTheStorybookWithOneHomeListener) {
+  const auto config = Setting().StoryBookConfig;
+  Send("LoadStartScene", "");
+  RunUntil([&] { return loaded.size() == 2; });
+  RunFrames(5);
+  TakeErrors();
+  EXPECT_THAT(loaded, ElementsAre("Loading", "Main"));
+  EXPECT_EQ(Setting().StoryBookConfig, config);
+  EXPECT_EQ(HomeListeners(), 1u);
+
+  HomeButton().OnClick.Raise();
+  AwaitScene("ClientStart");
+  RunFrames(2);
+  EXPECT_THAT(TakeSentActions(), ElementsAre("UnityInitializeFinish", "CloseUnity"));
+  // Once the storybook scene is gone, nothing hears the restart request.
+  loaded.clear();
+  Send("LoadStartScene", "");
+  RunFrames(5);
+  EXPECT_THAT(loaded, IsEmpty());
+}
+
+TEST_F(LifecycleTest, ASwitchStartsTheOtherStorybookAndOnlyALeaveUnloadsEveryBundle) {
+  WriteBundle(Folder() / "extra.bundle", {{"a.txt", "a"}});
+  const auto bundle = Make<BundleAssets>(BundleReader(Folder() / "extra.bundle"));
+
+  Manager()->NavigateToStoryBook("other").Forget();
+  RunInRealTimeUntil([&] { return loaded.size() == 3; });
+  RunFrames(5);
+  TakeErrors();
+  EXPECT_THAT(loaded, ElementsAre("Loading", "ClientStart", "Main"));
+  EXPECT_EQ(Setting().StoryBookConfig->ArWorldName(), "second");
+  EXPECT_FALSE(bundle->IsUnloaded());
+  EXPECT_THAT(TakeSentActions(), Not(Contains("CloseUnity")));
+
+  HomeButton().OnClick.Raise();
+  AwaitScene("ClientStart");
+  EXPECT_TRUE(bundle->IsUnloaded());
+  EXPECT_FALSE(bundle->ReadFile("a.txt"));
+}
+
+TEST_F(LifecycleTest, ALeaveDestroysWhatWasRegisteredForCleaning) {
+  const auto kept = SceneObject::Create("DefaultAreaTarget");
+  kept->KeepAcrossScenes();
+  const auto gone = SceneObject::Create("Gone");
+  Cleaner().RegisterGameObject(kept);
+  Cleaner().RegisterGameObject(kept);
+  Cleaner().RegisterGameObject(gone);
+  gone->DestroyNow();
+  EXPECT_THAT(TakeLog(LogLevel::Info),
+              ElementsAre("[ToFixFixer] Registered GameObject for cleaning: DefaultAreaTarget",
+                          "[ToFixFixer] Registered GameObject for cleaning: Gone"));
+
+  HomeButton().OnClick.Raise();
+  AwaitScene("ClientStart");
+  EXPECT_FALSE(kept);
+  EXPECT_EQ(Cleaner().Count(), 0u);
+  EXPECT_THAT(TakeLog(LogLevel::Info),
+              IsSupersetOf({"[ToFixFixer] Safe remove GameObject index: 1",
+                            "[ToFixFixer] GameObject count [0] before cleaning"}));
+  EXPECT_THAT(TakeLog(LogLevel::Warning),
+              Contains("[ToFixFixer] Cleaning GameObject: DefaultAreaTarget"));
+}
+
+TEST_F(LifecycleTest, TheHostsResumeAndAbortBecomeTheLifecycleSignals) {
+  auto& bus = *AppWide<Scopes>().Project()->Resolve<HostLifeCycleEventSignalBus>();
+  std::vector<std::string> heard;
+  bus.OnAppPauseSignal.Add(&_owner, [&] { heard.emplace_back("pause"); });
+  bus.OnAppResumeSignal.Add(&_owner, [&] {
+    heard.push_back("resume, " + std::to_string(host->messages.size()) + " sent");
+  });
+
+  Send("AbortDownloading", "");
+  EXPECT_THAT(heard, ElementsAre("pause"));
+  EXPECT_THAT(TakeSentActions(), IsEmpty());
+  Send("ResumeApplication", "");
+  EXPECT_THAT(heard, ElementsAre("pause", "resume, 0 sent"));
+  EXPECT_THAT(TakeSentActions(), ElementsAre("CloseNativeLoader"));
+
+  AppWide<FrameLoop>().SetPaused(true);
+  AppWide<FrameLoop>().SetPaused(false);
+  RunFrames(1);
+  EXPECT_THAT(heard, ElementsAre("pause", "resume, 0 sent", "pause", "resume, 0 sent"));
+}
+
+}  // namespace
+}  // namespace miravo
