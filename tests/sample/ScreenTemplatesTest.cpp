@@ -1,11 +1,16 @@
 #include <set>
 
 #include "content/tags/SceneObjectTag.h"
+#include "platform/widgets/controls/Toggle.h"
 #include "shell/ShellComponents.h"
 #include "shell/launch/ModuleLaunch.h"
 #include "support/AppTest.h"
 #include "ui/UiComponents.h"
+#include "ui/download/AssetDownloadPanel.h"
+#include "ui/download/AssetPreBundleDownloadView.h"
 #include "ui/download/DownloadComponents.h"
+#include "ui/download/ResourcesAAppInitView.h"
+#include "ui/landing/LandingComponents.h"
 
 namespace miravo {
 namespace {
@@ -60,6 +65,7 @@ class ScreenTemplatesTest : public AppTest {
     RegisterShellComponents();
     RegisterUiComponents();
     RegisterDownloadComponents();
+    RegisterLandingComponents();
   }
 
   Ref<Template> Screen(const std::string& path) { return _common->Load<Template>(path); }
@@ -78,16 +84,58 @@ TEST_F(ScreenTemplatesTest, EachScreenHasTheChildrenAndTagsThatItsPanelBindsBy) 
        {},
        {"ErrorPanel_Title", "ErrorPanel_Message", "ErrorPanel_YesButton", "ErrorPanel_NoButton",
         "ErrorPanel_CloseButton", "ErrorPanel_Blocker"}},
+      {"UI/Panels/LandingPage.prefab",
+       {"Container/SafeArea/HelpButton", "Container/SafeArea/HomeButton",
+        "Container/SafeArea/Content/BottomPanel/StartButtonPanel/Start Button",
+        "Container/SafeArea/Content/BottomPanel/GuestGroup",
+        "Container/SafeArea/Content/BottomPanel/StartButtonPanel/CollectibleButton/progress"},
+       {}},
       {"UI/Panels/LoadingPanel.prefab", {"Window/Label"}, {}},
       {"UI/Toasts/CollectedToast.prefab", {"SafeArea/Card"}, {}},
   };
   for (const Case& screen : cases) {
     const Ref<Template> stored = Screen(screen.path);
     for (const std::string& child : screen.children) {
-      EXPECT_NE(At(stored->Root(), child), nullptr) << screen.path << ": " << child;
+      const SceneObject* found = At(stored->Root(), child);
+      ASSERT_NE(found, nullptr) << screen.path << ": " << child;
+      if (child.ends_with("Button") || child.ends_with("progress")) {
+        EXPECT_NE(found->GetComponent<Button>(), nullptr) << screen.path << ": " << child;
+      }
     }
     EXPECT_EQ(TagsBelow(stored->Root()), screen.tags) << screen.path;
   }
+}
+
+TEST_F(ScreenTemplatesTest, BothDownloadViewsHaveEveryWidgetThatTheyDrive) {
+  const auto widgets = [](const AssetDownloadPanel& panel) {
+    return std::vector<bool>{!!panel.ErrorMsgDialogRectTransform,
+                             !!panel.ErrorMsgDialogTitle,
+                             !!panel.ErrorMsgDialogContent,
+                             !!panel.ErrorMsgDialogRetryBtn,
+                             !!panel.HomeBtn,
+                             !!panel.StatusText,
+                             !!panel.LoadingBar};
+  };
+  const std::vector<bool> all(7, true);
+
+  const Ref<Template> appInit = Resources().Load<Template>("UI/AppInitCanvas.prefab");
+  ASSERT_NE(appInit->Root().GetComponent<ResourcesAAppInitView>(), nullptr);
+  const auto held = appInit->Root().GetComponent<AssetDownloadPanel>();
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(widgets(*held), all);
+
+  const Ref<Template> preDownload = Screen("UI/Panels/PreDownloadPanel.prefab");
+  ASSERT_NE(preDownload->Root().GetComponent<AssetPreBundleDownloadView>(), nullptr);
+  const auto intro = preDownload->Root().GetComponent<IntroductionAssetDownloadPanel>();
+  ASSERT_NE(intro, nullptr);
+  EXPECT_EQ(widgets(*intro), all);
+  EXPECT_TRUE(intro->StoryBookTitleRT && intro->IntroScrollViewRT &&
+              intro->AssetErrorMsgDialogRetryBtn && intro->IntroCarousel);
+  // The dot that is copied is no dot itself, and the carousel has a place for the copies.
+  ASSERT_NE(intro->Pagination, nullptr);
+  EXPECT_FALSE(intro->Pagination->Owner().IsActiveSelf());
+  EXPECT_EQ(intro->ExtraPageTemplates.size(), 3u);
+  for (const auto& page : intro->ExtraPageTemplates) ASSERT_NE(page, nullptr);
 }
 
 }  // namespace
