@@ -1,5 +1,7 @@
 #include "shell/ShellTest.h"
 
+#include <thread>
+
 #include "content/ContentComponents.h"
 #include "hostbridge/HostBridgeComponents.h"
 #include "platform/inject/Scopes.h"
@@ -59,6 +61,11 @@ ShellTest::ShellTest() {
     ++_bookShelfRequests;
     return ServedResponse{.status = _bookShelfStatus, .body = _bookShelf};
   });
+  _server.Route("GET", "/cdn/8.17.0/park/init.json", [this](const ServedRequest&) {
+    ++_initRequests;
+    while (_isInitHeld) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return ServedResponse{.status = 404};
+  });
   _server.Start();
 
   _project = AppWide<Scopes>().OpenProject(*Resources().Load<Template>("Project"));
@@ -66,7 +73,10 @@ ShellTest::ShellTest() {
   AppWide<Scopes>().Project()->Inject(*receiver);
 }
 
-ShellTest::~ShellTest() { _server.Stop(); }
+ShellTest::~ShellTest() {
+  _isInitHeld = false;
+  _server.Stop();
+}
 
 void ShellTest::StartClient() {
   AppWide<SceneManager>().Load("ClientStart");
@@ -82,6 +92,16 @@ void ShellTest::SendStart(const std::string& world) {
   Send("SetCdnEndpoint", CdnEndpoint());
   Send("SetAccountType", "Guest");
   Send("SetArWorld", world);
+}
+
+void ShellTest::AwaitUpdateFailure() {
+  RunInRealTimeUntil([&] {
+    return std::ranges::any_of(TakeErrors(), [](const std::string& error) {
+      return error.find("init.json") != std::string::npos;
+    });
+  });
+  RunFrames(5);
+  TakeErrors();
 }
 
 const std::string& ShellTest::CurrentScene() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <string>
 
@@ -53,6 +54,10 @@ class ShellTest : public HostBridgeTest {
   void Send(std::string action, std::string value);
   void SendStart(const std::string& world = "Magic");
 
+  /// The storybook's content was never published: waits until its update has failed on the init
+  /// file, and forgets the errors of that.
+  void AwaitUpdateFailure();
+
   const std::string& CurrentScene() const;
   UserGlobalSetting& Setting() const;
   std::string CdnEndpoint() const;
@@ -65,6 +70,9 @@ class ShellTest : public HostBridgeTest {
   std::string _bookShelf{kBookShelf};
   int _bookShelfStatus = 200;
   int _bookShelfRequests = 0;
+  /// While set, the storybook's init file is answered only once it is cleared.
+  std::atomic<bool> _isInitHeld = false;
+  std::atomic<int> _initRequests = 0;
   Ref<SwitchableNetwork> _network = Make<SwitchableNetwork>();
   Ref<SceneObject> _project;
 };

@@ -1,5 +1,10 @@
 #include "ar/camera/CameraRigInstance.h"
 #include "ar/sun/ISunConditionService.h"
+#include "ar/sun/SunConditionService.h"
+#include "content/ContentComponents.h"
+#include "content/resources/UiComponent.h"
+#include "hostbridge/analytics/AAManager.h"
+#include "hostbridge/analytics/DebugAAManagerDecorator.h"
 #include "platform/inject/Scopes.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/drawing/Camera.h"
@@ -9,7 +14,9 @@
 #include "shell/composition/DiContainerSpawners.h"
 #include "shell/composition/RootInstaller.h"
 #include "shell/composition/VantorDependencyResolver.h"
+#include "shell/composition/VantorProjectInstaller.h"
 #include "shell/lifecycle/ToBeFixedCleaner.h"
+#include "shell/startup/UserGlobalSetting.h"
 #include "support/ConfigTest.h"
 
 namespace miravo {
@@ -27,6 +34,7 @@ class CompositionTest : public ConfigTest {
   CompositionTest() {
     RegisterRenderComponents();
     RegisterShellComponents();
+    RegisterContentComponents();
     AppWide<ComponentRegistry>().Add<ContainerProbe>();
     WriteFile("Probe.prefab", R"({"name": "Probe", "ContainerProbe": {}})");
   }
@@ -132,6 +140,46 @@ TEST_F(CompositionTest, TheSceneSpawnerFollowsTheSceneAndTheProjectSpawnerKeepsI
   EXPECT_THROW(resolver->LookupContainer(*survivor, ContainerSource::Scene), InjectionError);
   EXPECT_FALSE(resolver->TryResolve<ToBeFixedCleaner>(*survivor, ContainerSource::Scene));
   EXPECT_FALSE(resolver->TryResolve<ToBeFixedCleaner>(*inner, ContainerSource::Project));
+}
+
+/// The storybook installer's bindings for a chosen storybook, without composing a scene.
+class StorybookBindingsTest : public CompositionTest {
+ protected:
+  Ref<Container> InstallStorybook(std::string_view settings) {
+    WriteFile("Settings.json", settings);
+    const auto provider = Make<UserGlobalSettingProvider>();
+    provider->UserGlobalSetting->StoryBookConfig = Make<StoryBookConfig>(FromJson<StoryBookConfig>(
+        R"({"ArWorldName": "park", "Dependencies": {"BindingModules": ["GamificationOptInstall"]}})"));
+    const auto project = Make<Container>();
+    project->BindInstance(provider);
+    project->BindInstance(
+        Build(R"({"name": "UI", "UiComponent": {}})")->GetComponent<UiComponent>());
+    const auto installer = Build(R"({"name": "SceneContext", "VantorProjectInstaller": {}})")
+                               ->GetComponent<VantorProjectInstaller>();
+    project->Inject(*installer);
+    const auto scene = Make<Container>(project);
+    _containers = {scene, project};
+    installer->InstallBindings(*scene);
+    return scene;
+  }
+
+  ~StorybookBindingsTest() override {
+    for (const auto& container : _containers) container->Dispose();
+  }
+
+  std::vector<Ref<Container>> _containers;
+};
+
+TEST_F(StorybookBindingsTest, WithTheAnalyticsDebuggerOnlyTheDecoratorGetsThePlainRelay) {
+  AppWide<Phone>().platform = PhonePlatform::Android;
+  const auto scene = InstallStorybook(R"({"DebugSymbols": {"DEBUG_ADOBE_ANALYTICS": true}})");
+  EXPECT_TRUE(scene->Resolve<IAAManager>().As<DebugAAManagerDecorator>());
+  EXPECT_THROW(scene->Resolve<AAManager>(), InjectionError);
+  EXPECT_TRUE(scene->Binds<SunConditionService>());
+}
+
+TEST_F(StorybookBindingsTest, AStandaloneRunWithoutAPhoneSystemIsNotComposed) {
+  EXPECT_THAT([&] { InstallStorybook("{}"); }, ThrowsMessage<Error>(HasSubstr("Invalid platform")));
 }
 
 }  // namespace

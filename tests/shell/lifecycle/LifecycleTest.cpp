@@ -1,3 +1,4 @@
+#include "ar/state/ISystemStateManager.h"
 #include "content/config/StoryBookConfig.h"
 #include "content/resources/UiComponent.h"
 #include "hostbridge/messaging/HostLifeCycleEventSignalBus.h"
@@ -25,8 +26,7 @@ class LifecycleTest : public ShellTest {
     StartClient();
     SendStart("Magic");
     AwaitScene("Main");
-    RunFrames(5);
-    TakeErrors();
+    AwaitUpdateFailure();
     TakeLog(LogLevel::Info);
     EXPECT_THAT(TakeSentActions(), ElementsAre("UnityInitializeFinish"));
     loaded.clear();
@@ -156,6 +156,29 @@ TEST_F(LifecycleTest, TheHostsResumeAndAbortBecomeTheLifecycleSignals) {
   AppWide<FrameLoop>().SetPaused(false);
   RunFrames(1);
   EXPECT_THAT(heard, ElementsAre("pause", "resume, 0 sent", "pause", "resume, 0 sent"));
+}
+
+class LeaveDuringUpdateTest : public ShellTest {};
+
+TEST_F(LeaveDuringUpdateTest, ALeaveInTheMiddleOfTheUpdateStopsItAndOpensNoLandingPage) {
+  _isInitHeld = true;
+  StartClient();
+  SendStart("Magic");
+  RunInRealTimeUntil([&] { return _initRequests == 1; });
+  const auto container = AppWide<Scopes>().OfSceneOf(*AppWide<SceneManager>().Find("SceneContext"));
+  std::vector<SystemState> states;
+  Object owner;
+  container->Resolve<ISystemStateManager>()->OnSystemStateChanged.Add(
+      &owner, [&](SystemState state, SystemState) { states.push_back(state); });
+
+  container->Resolve<AppLifeCycleManager>()->NavigateToBaseApp().Forget();
+  RunInRealTimeUntil([&] { return CurrentScene() == "ClientStart"; });
+  _isInitHeld = false;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  RunInRealTimeUntil([&] { return std::chrono::steady_clock::now() > until; });
+  EXPECT_THAT(states, Not(Contains(SystemState::LandingPage)));
+  EXPECT_THAT(TakeSentActions(), ElementsAre("UnityInitializeFinish", "CloseUnity"));
+  TakeErrors();
 }
 
 }  // namespace

@@ -20,11 +20,7 @@ class PureGameStarterTest : public ShellTest {
     });
     return errors;
   }
-  /// The errors of a storybook scene whose content was never published.
-  void ForgetUpdateErrors() {
-    RunFrames(5);
-    TakeErrors();
-  }
+  void ForgetUpdateErrors() { AwaitUpdateFailure(); }
 };
 
 TEST_F(PureGameStarterTest, TheWorldWaitsForTheEndpointAndTheSceneForTheStoredStorybook) {
@@ -107,7 +103,9 @@ TEST_F(PureGameStarterTest, AStorybookWhoseConditionsFailStartsItsFallback) {
   SendStart("gated");
   AwaitScene("Main");
   EXPECT_EQ(Setting().StoryBookConfig->ArWorldName(), "second");
-  ForgetUpdateErrors();
+  // Offline, the update asks nothing either.
+  RunFrames(10);
+  TakeErrors();
 }
 
 TEST_F(PureGameStarterTest, WhatChoosesNoStorybookLogsAndLeavesTheClientStartScene) {
@@ -163,7 +161,9 @@ TEST_F(PureGameStarterTest, WithoutAnAnswerTheBuiltInBookshelfIsUsed) {
   AwaitScene("Main");
   EXPECT_EQ(_bookShelfRequests, 1);
   EXPECT_EQ(Setting().StoryBookConfig->ArWorldName(), "second");
-  ForgetUpdateErrors();
+  // Offline, the update asks nothing either.
+  RunFrames(10);
+  TakeErrors();
 }
 
 }  // namespace
