@@ -89,7 +89,16 @@ void Player::ServeContent(const Options& options) {
   }
   // Until a tree is built there is nothing to serve, which is no fault of a run that needs none.
   std::error_code error;
-  if (options.content.empty() || !std::filesystem::is_directory(options.content, error)) return;
+  if (options.content.empty() || !std::filesystem::is_directory(options.content, error)) {
+    if (options.scene.empty()) {
+      Log::Warning(
+          Format("There is no content tree at '{0}', so the module finds no storybook. "
+                 "Build one with `miravo-content build sample/park {0}`, or name a "
+                 "server with --cdn.",
+                 options.content.string()));
+    }
+    return;
+  }
   _contentServer = std::make_unique<ContentServer>(options.content);
   _cdnEndpoint = _contentServer->Endpoint();
   Log::Info(Format("The player serves the content of '{0}' at {1}", options.content.string(),

@@ -34,7 +34,6 @@ HostPart::HostPart(StartMessages start) : _start(std::move(start)) {
 
 void HostPart::OpenModule(const std::optional<std::string>& world) {
   if (_home) _home->SetActive(false);
-  _isModuleOpen = true;
   Send(Incoming::AppLanguage, _start.language);
   Send(Incoming::CdnUrl, _start.cdnEndpoint);
   Send(Incoming::AccountType, _start.account);
@@ -44,7 +43,6 @@ void HostPart::OpenModule(const std::optional<std::string>& world) {
 void HostPart::OnModuleMessage(const std::string& envelope) {
   if (MessageJson::Parse(envelope).action != NativeMessageConstants::Outgoing::CloseUnity) return;
   Log::Info("The host takes the screen back from the module.");
-  _isModuleOpen = false;
   ShowHome();
 }
 

@@ -42,14 +42,11 @@ class HostPart : public Object {
   /// arrive in a later frame.
   void OpenModule(const std::optional<std::string>& world = std::nullopt);
 
-  bool IsModuleOpen() const { return _isModuleOpen; }
-
  private:
   void OnModuleMessage(const std::string& envelope);
   void ShowHome();
 
   StartMessages _start;
-  bool _isModuleOpen = false;
   Ref<SceneObject> _home;
 };
 

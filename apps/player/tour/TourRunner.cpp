@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
 #include <tuple>
 
 #include "platform/core/loop/FrameLoop.h"
@@ -19,6 +21,7 @@ namespace miravo {
 namespace {
 
 constexpr Seconds kDefaultWait{10};
+constexpr std::chrono::milliseconds kLeastWaitFrame{1};
 constexpr int kTapFrames = 2;
 constexpr int kDragFrames = 12;
 constexpr auto kFailureScreenshot = "tour-failure.png";
@@ -280,8 +283,13 @@ void TourRunner::Stand(float x, float y, float z, float yaw, float pitch) {
 }
 
 bool TourRunner::RunUntil(const std::function<bool()>& condition, Seconds limit) {
-  for (const Seconds end = _player.Elapsed() + limit; !condition(); Frames(1)) {
+  for (const Seconds end = _player.Elapsed() + limit; !condition();) {
     if (_player.Elapsed() >= end) return false;
+    // Headless frames outrun the clock on the wall, by which transfers and other work on threads
+    // go; a wait lets a little of that pass with each frame, so that its bound holds for them too.
+    const auto next = std::chrono::steady_clock::now() + kLeastWaitFrame;
+    Frames(1);
+    std::this_thread::sleep_until(next);
   }
   return true;
 }

@@ -3,7 +3,8 @@
 # Plays a tour of the module against a built content tree, in FOLDER, on a phone that starts
 # empty. With LOCAL_CONFIGS=RESOURCES the run is the editor's with local configuration: FOLDER
 # becomes an authoring project whose data folder holds RESOURCES, build settings that read local
-# configuration, and the tree's bookshelf, configuration and init file.
+# configuration, and the tree's bookshelf, configuration and init file; the run may then not ask
+# the server for the bookshelf or the init file.
 set -euo pipefail
 player=$1 content=$2 folder=$3 tour=$4
 shift 4
@@ -28,4 +29,12 @@ if [[ -n ${LOCAL_CONFIGS:-} ]]; then
   cp "$content/$version/magic/init.json" Assets/Local/init.json
   options=(--runtime editor --resources Assets)
 fi
-exec "$player" --headless --script "$tour" --content "$content" --data phone "${options[@]}" "$@"
+status=0
+"$player" --headless --script "$tour" --content "$content" --data phone "${options[@]}" "$@" \
+  >player.log 2>&1 || status=$?
+cat player.log
+((status == 0)) || exit $status
+if [[ -n ${LOCAL_CONFIGS:-} ]] && grep -E "answers GET .*/(bookShelf|init)\.json" player.log; then
+  echo "The editor asked the server for what it reads from its own folder."
+  exit 1
+fi
