@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <utility>
 
 #include "platform/core/base/Errors.h"
 #include "platform/core/base/Format.h"
@@ -16,13 +15,8 @@ class EnumConvertor {
   template <NamedEnum TEnum>
   static TEnum ConvertStringToEnum(std::string_view value) {
     const auto member = ParseEnum<TEnum>(value, LetterCase::Ignored);
-    if (member && IsMember(NamesOf<TEnum>(), static_cast<int>(*member))) return *member;
+    if (member && IsMember(*member)) return *member;
     throw ArgumentError(Format("'{0}' is not a member of {1}.", value, TypeName<TEnum>()));
-  }
-
- private:
-  static bool IsMember(EnumNames names, int number) {
-    return number >= 0 && std::cmp_less(number, names.size()) && !names[number].empty();
   }
 };
 

@@ -20,7 +20,10 @@ void BindOnce(Container& container) {
 
 /// What the two area-target experiences share, in their order, around their own game manager and
 /// effect handler.
-void InstallAreaTargets(Container& container) { BindOnce<SoundManager>(container); }
+void InstallAreaTargets(Container& container) {
+  BindOnce<SunConditionService>(container);
+  BindOnce<SoundManager>(container);
+}
 
 }  // namespace
 

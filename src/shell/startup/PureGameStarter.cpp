@@ -32,9 +32,7 @@ constexpr std::string_view kManualEnvironmentCanvas = "Prefabs/ManuallySetEnviro
 
 std::optional<Language> LanguageOf(const std::string& text) {
   // A value's name, or its number; a number that names no value is no language.
-  if (const auto value = ParseEnum<Language>(text)) {
-    if (!NamesOf<Language>()[static_cast<size_t>(*value)].empty()) return value;
-  }
+  if (const auto value = ParseEnum<Language>(text); value && IsMember(*value)) return value;
   static constexpr std::pair<std::string_view, Language> kHostCodes[] = {
       {"en-US", Language::enUS}, {"zh-HK", Language::zhHK}, {"zh-CN", Language::zhCN},
       {"ja", Language::ja},      {"ko", Language::ko},      {"none", Language::NONE}};

@@ -16,6 +16,7 @@
 #include "shell/composition/VantorDependencyResolver.h"
 #include "shell/composition/VantorProjectInstaller.h"
 #include "shell/lifecycle/ToBeFixedCleaner.h"
+#include "shell/sound/SoundManager.h"
 #include "shell/startup/UserGlobalSetting.h"
 #include "support/ConfigTest.h"
 
@@ -67,6 +68,25 @@ TEST_F(CompositionTest, ModuleNamesAreMatchedExactly) {
   EXPECT_THAT(TakeErrors(), ElementsAre("Unknown binding module while Resolving: selvikoptinstall",
                                         "Unknown binding module while Resolving: SelvikOptInstall ",
                                         "Unknown binding module while Resolving: "));
+}
+
+TEST_F(CompositionTest, EachModuleBindsItsOwnServices) {
+  const struct {
+    const char* module;
+    bool bindsSunCondition;
+    bool bindsSound;
+  } cases[] = {{"ARInstall", false, false},
+               {"ImageTrackingOptInstall", false, true},
+               {"RududAvurOptInstall", true, true},
+               {"SelvikOptInstall", true, true},
+               {"GamificationOptInstall", true, false}};
+  for (const auto& [module, bindsSunCondition, bindsSound] : cases) {
+    const auto container = Make<Container>();
+    Install(*container, {module});
+    EXPECT_EQ(container->Binds<SunConditionService>(), bindsSunCondition) << module;
+    EXPECT_EQ(container->Binds<SoundManager>(), bindsSound) << module;
+    container->Dispose();
+  }
 }
 
 TEST_F(CompositionTest, AServiceThatSeveralModulesBindIsBoundOnce) {

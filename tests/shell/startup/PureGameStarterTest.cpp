@@ -51,7 +51,7 @@ TEST_F(PureGameStarterTest, LanguagesAreValueNamesOrHostCodes) {
     Send("SetAppLanguage", text);
     EXPECT_EQ(Setting().Language, language) << text;
   }
-  for (const char* text : {"EN-US", "en", "", "9", "fr-FR"}) {
+  for (const char* text : {"EN-US", "en", "", "9", "-1", "4096", "fr-FR"}) {
     EXPECT_THAT([&] { Send("SetAppLanguage", text); },
                 ThrowsMessage<ArgumentOutOfRangeError>(HasSubstr("is not supported!")))
         << text;

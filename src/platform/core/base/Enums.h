@@ -51,6 +51,14 @@ std::string EnumName(E value) {
   return detail::EnumToText(NamesOf<E>(), static_cast<int>(value));
 }
 
+/// Whether a member has the value, which a number read from outside need not.
+template <NamedEnum E>
+bool IsMember(E value) {
+  const auto number = static_cast<int>(value);
+  const EnumNames names = NamesOf<E>();
+  return number >= 0 && std::cmp_less(number, names.size()) && !names[number].empty();
+}
+
 /// Reads a member's name or any decimal number.
 template <NamedEnum E>
 std::optional<E> ParseEnum(std::string_view text, LetterCase letterCase = LetterCase::Exact) {
