@@ -1,6 +1,7 @@
 #include "content/update/PatchUpdateSignalBus.h"
 
 #include "foundation/async/AsyncActionDispatcher.h"
+#include "platform/core/tasks/CompletionSource.h"
 
 namespace miravo {
 
@@ -55,5 +56,14 @@ void PatchUpdateSignalBus::FireOnShowErrorSignal() {
 }
 
 void PatchUpdateSignalBus::FireOnConfigReadySignal() { Deliver(OnConfigReadySignal); }
+
+Task<> PatchUpdateSignalBus::WhenDelivered() {
+  const CompletionSource<> delivered;
+  _taskQueue->EnqueueAndRun([delivered] {
+    delivered.SetResult();
+    return delivered.GetTask();
+  });
+  return delivered.GetTask();
+}
 
 }  // namespace miravo

@@ -46,6 +46,9 @@ class PatchUpdateSignalBus : public Service<> {
   void FireOnShowErrorSignal();
   void FireOnConfigReadySignal();
 
+  /// Ends once every signal raised before this call has been delivered and handled.
+  Task<> WhenDelivered();
+
  private:
   void Deliver(const Signal& signal);
   void Deliver(const CountSignal& signal, int64_t value);

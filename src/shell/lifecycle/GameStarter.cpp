@@ -5,6 +5,7 @@
 #include "ar/state/ISystemStateManager.h"
 #include "content/progress/DownloadCanvasHandler.h"
 #include "content/update/PatchUpdateManager.h"
+#include "content/update/PatchUpdateSignalBus.h"
 #include "hostbridge/messaging/NativeMessageBroker.h"
 #include "platform/render/Screen.h"
 #include "shell/lifecycle/SceneLoader.h"
@@ -16,13 +17,15 @@ namespace miravo {
 GameStarter::GameStarter(Ref<PatchUpdateManager> patchUpdateManager, Ref<IUIManager> uiManager,
                          Ref<SceneLoader> sceneLoader, Ref<UserGlobalSetting> userGlobalSetting,
                          Ref<ISystemStateManager> systemStateManager,
-                         Ref<DownloadCanvasHandler> downloadCanvasHandler)
+                         Ref<DownloadCanvasHandler> downloadCanvasHandler,
+                         Ref<PatchUpdateSignalBus> signalBus)
     : _patchUpdateManager(std::move(patchUpdateManager)),
       _uiManager(std::move(uiManager)),
       _sceneLoader(std::move(sceneLoader)),
       _userGlobalSetting(std::move(userGlobalSetting)),
       _systemStateManager(std::move(systemStateManager)),
-      _downloadCanvasHandler(std::move(downloadCanvasHandler)) {}
+      _downloadCanvasHandler(std::move(downloadCanvasHandler)),
+      _signalBus(std::move(signalBus)) {}
 
 void GameStarter::Initialize() {
   auto& screen = AppWide<Screen>();
@@ -48,6 +51,10 @@ Task<> GameStarter::RunApplication() {
     co_return;
   }
   if (!isReady) co_return;
+  // Raising a signal never waits for the views, so the update can end while the hand-over to the
+  // pre-download panel is still under way. Cleaning up before the views have caught up would leave
+  // that panel over the landing page.
+  co_await _signalBus->WhenDelivered();
   try {
     _systemStateManager->ReportSystemStateChange(SystemState::LandingPage);
     _downloadCanvasHandler->CleanDownloadCanvas();

@@ -9,6 +9,7 @@ class DownloadCanvasHandler;
 class ISystemStateManager;
 class IUIManager;
 class PatchUpdateManager;
+class PatchUpdateSignalBus;
 class SceneLoader;
 struct UserGlobalSetting;
 
@@ -21,15 +22,16 @@ class GameStarter : public Service<IInitializable, IDisposable> {
   GameStarter(Ref<PatchUpdateManager> patchUpdateManager, Ref<IUIManager> uiManager,
               Ref<SceneLoader> sceneLoader, Ref<UserGlobalSetting> userGlobalSetting,
               Ref<ISystemStateManager> systemStateManager,
-              Ref<DownloadCanvasHandler> downloadCanvasHandler);
+              Ref<DownloadCanvasHandler> downloadCanvasHandler,
+              Ref<PatchUpdateSignalBus> signalBus);
 
   /// Keeps the screen on, asks for 60 frames a second and listens for the restart request.
   void Initialize() override;
   void Dispose() override;
 
-  /// Updates the content and, once it is ready, opens the landing page. A cancelled or failed
-  /// update stops there: the download views show the failure and call this again on retry. Nobody
-  /// awaits it.
+  /// Updates the content and, once it is ready and the download views have followed the update to
+  /// its end, opens the landing page. A cancelled or failed update stops there: the download views
+  /// show the failure and call this again on retry. Nobody awaits it.
   void StartApplication();
   /// Closes every panel and reloads the storybook's main scene through the loading scene.
   void BackToStartScene();
@@ -44,6 +46,7 @@ class GameStarter : public Service<IInitializable, IDisposable> {
   Ref<UserGlobalSetting> _userGlobalSetting;
   Ref<ISystemStateManager> _systemStateManager;
   Ref<DownloadCanvasHandler> _downloadCanvasHandler;
+  Ref<PatchUpdateSignalBus> _signalBus;
 };
 
 }  // namespace miravo

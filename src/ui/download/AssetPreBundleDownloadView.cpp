@@ -27,7 +27,7 @@ void AssetPreBundleDownloadView::Methods(MethodList& methods) {
   methods("CloseNativeLoader", this, &AssetPreBundleDownloadView::CloseNativeLoader);
 }
 
-AssetDownloadPanel* AssetPreBundleDownloadView::Widgets() const { return _introMainPanel.Get(); }
+Ref<AssetDownloadPanel> AssetPreBundleDownloadView::Widgets() const { return _introMainPanel; }
 
 Ref<RectTransform> AssetPreBundleDownloadView::IntroScrollViewRT() const {
   return _introMainPanel ? _introMainPanel->IntroScrollViewRT : nullptr;

@@ -49,7 +49,7 @@ class AssetPreBundleDownloadView : public DownloadView {
   void Methods(MethodList& methods) override;
 
  protected:
-  AssetDownloadPanel* Widgets() const override;
+  Ref<AssetDownloadPanel> Widgets() const override;
   void SetUp() override;
 
   void OnWake() override;

@@ -76,10 +76,10 @@ void DownloadView::ShowProgress(float progress) const {
 void DownloadView::HideProgress() const { Show(LoadingBar(), false); }
 
 void DownloadView::ShowDialog(std::string_view titleKey, std::string_view contentKey) const {
-  AssetDownloadPanel& widgets = *Widgets();
-  widgets.ErrorMsgDialogTitle->SetText(_localizationService->GetText(titleKey));
-  widgets.ErrorMsgDialogContent->SetText(_localizationService->GetText(contentKey));
-  Show(widgets.ErrorMsgDialogRectTransform, true);
+  const Ref<AssetDownloadPanel> widgets = Widgets();
+  widgets->ErrorMsgDialogTitle->SetText(_localizationService->GetText(titleKey));
+  widgets->ErrorMsgDialogContent->SetText(_localizationService->GetText(contentKey));
+  Show(widgets->ErrorMsgDialogRectTransform, true);
 }
 
 void DownloadView::HideDialog() const { Show(Widgets()->ErrorMsgDialogRectTransform, false); }

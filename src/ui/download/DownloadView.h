@@ -39,8 +39,9 @@ class DownloadView : public UIPanel {
   void Methods(MethodList& methods) override;
 
  protected:
-  /// The widgets; empty until the view has its holder.
-  virtual AssetDownloadPanel* Widgets() const = 0;
+  /// The widgets; empty until the view has its holder, and empty for a template without one, so
+  /// that the view's steps fail with an error instead of reading nothing.
+  virtual Ref<AssetDownloadPanel> Widgets() const = 0;
   /// Brings the widgets to their first look, once the view starts.
   virtual void SetUp() = 0;
 

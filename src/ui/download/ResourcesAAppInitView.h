@@ -29,7 +29,7 @@ class ResourcesAAppInitView : public DownloadView {
   void Methods(MethodList& methods) override;
 
  protected:
-  AssetDownloadPanel* Widgets() const override { return _mainPanel.Get(); }
+  Ref<AssetDownloadPanel> Widgets() const override { return _mainPanel; }
   void SetUp() override;
 
  private:

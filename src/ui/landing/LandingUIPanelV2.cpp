@@ -155,11 +155,13 @@ Task<> LandingUIPanelV2::HandleLoginResult(LoginResponseDTO response) {
     co_return;
   }
   const Ref<ErrorMessageMapping> mapping = co_await _configLoader->GetAsync<ErrorMessageMapping>();
-  const ErrorStatusCodeModel* login = Find(mapping->Endpoints, LoginErrorKey);
   Log::Info("Login failed with code: " + code);
-  Log::Info(std::string("Login failed with message: ") + (login ? "True" : "False"));
+  Log::Info(std::string("Login failed with message: ") +
+            (Find(mapping->Endpoints, LoginErrorKey) ? "True" : "False"));
 
-  if (const auto* known = login ? Find(login->ErrorStatusCodes, code) : nullptr) {
+  // A mapping without the login errors is a fault of the content: it is logged, and nothing shown.
+  const ErrorStatusCodeModel& login = At(mapping->Endpoints, LoginErrorKey);
+  if (const auto* known = Find(login.ErrorStatusCodes, code)) {
     if (std::ranges::find(kRetryableLoginCodes, code) == std::end(kRetryableLoginCodes)) co_return;
     ErrorMessage message(At(known->ErrorCodes, ErrorMessageMapping::DefaultErrorCodeKey));
     message.YesAction = Callback<void()>(this, [this] { _logInNativeService->DoLogin(); });

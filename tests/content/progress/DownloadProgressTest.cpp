@@ -111,6 +111,43 @@ TEST_F(DownloadProgressTest, TheAppInitViewFollowsThePreDownloadStepAndThePreDow
   EXPECT_EQ(Get<UIManager>()->CurrentPanel()->Id(), "Landing");
 }
 
+/// Holds the hand-over to the pre-download panel up until it is released, as a slow template load
+/// does.
+struct SlowHandOver : Object {
+  Task<> Hold() {
+    co_await WaitUntil([this] { return isReleased; });
+  }
+  Task<> Finished() {
+    isFinishDelivered = true;
+    co_return;
+  }
+  bool isReleased = false;
+  bool isFinishDelivered = false;
+};
+
+TEST_F(DownloadProgressTest, TheLandingPageOpensOnlyOnceTheDownloadViewsHaveFollowedTheUpdate) {
+  Publish(2);
+  const auto slow = Make<SlowHandOver>();
+  _bus->OnEndAssetBundlePreDownloadSignal.Add(slow.Get(), &SlowHandOver::Hold);
+  _bus->OnFinishPatchUpdateSignal.Add(slow.Get(), &SlowHandOver::Finished);
+  StartApplication();
+  std::vector<std::string> log;
+  RunInRealTimeUntil([&] {
+    std::ranges::copy(TakeLog(LogLevel::Info), std::back_inserter(log));
+    return std::ranges::count(log, "[SIGNAL] Finish Patch Update") == 1;
+  });
+  RunFrames(10);
+  slow->isReleased = true;
+  RunInRealTimeUntil([&] { return std::ranges::count(PanelRootChildren(), "Landing") == 1; });
+
+  EXPECT_TRUE(slow->isFinishDelivered);
+  EXPECT_FALSE(HasDownloadCanvas());
+  RunFrames(3);
+  EXPECT_FALSE(HasDownloadCanvas());
+  EXPECT_THAT(TakeLog(LogLevel::Warning),
+              testing::Not(Contains("Resource Download Canvas is not shown")));
+}
+
 TEST_F(DownloadProgressTest, AfterAFailedMainDownloadTheRetryRunsWithThePreDownloadViewAlone) {
   Publish(2);
   _fault = [](const std::string& path, const ServedResponse&) -> std::optional<ServedResponse> {

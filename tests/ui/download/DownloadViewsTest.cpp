@@ -132,6 +132,15 @@ TEST_F(DownloadViewsTest, ClosingThePreDownloadViewRemovesItWithItsPages) {
   EXPECT_THAT(PanelRootChildren(), IsEmpty());
 }
 
+TEST_F(DownloadViewsTest, ADownloadedViewWithoutItsWidgetsFailsWithAnErrorThatNamesThem) {
+  WriteFile("UI/PreDownload.prefab", R"({"RectTransform": {}, "AssetPreBundleDownloadView": {}})");
+  const auto view = ShowPreDownloadView();
+  ASSERT_TRUE(view);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("AssetDownloadPanel is not set")));
+  EXPECT_THROW(view->SetProgressBar(0.5f), EmptyReferenceError);
+  EXPECT_THROW(view->ShowNetworkNotReachableErrorDialog(), EmptyReferenceError);
+}
+
 class BlankBgControllerTest : public AppTest {};
 
 TEST_F(BlankBgControllerTest, DressesItsImageFromTheStorybooksBackgroundSetting) {

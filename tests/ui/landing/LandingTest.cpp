@@ -206,6 +206,17 @@ TEST_F(LandingTest, AFailedLoginOffersWhatTheErrorMappingSaysEvenUnderAnotherPan
   }
 }
 
+TEST_F(LandingTest, AMappingWithoutTheLoginErrorsIsLoggedAndShowsNothing) {
+  _config->errorMessageMapping = R"({"Endpoints": {"UnexpectedError": {"ErrorStatusCodes": {
+      "Default": {"ErrorCodes": {"Default": {"Title": "UNEXPECTED"}}}}}}})";
+  Open();
+  _login->Answer("401");
+  RunFrames(2);
+  EXPECT_THAT(TakeLog(LogLevel::Info), Contains("Login failed with message: False"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no entry 'Login'")));
+  EXPECT_EQ(CurrentPanelId(), "Landing");
+}
+
 TEST_F(LandingTest, QuickStartStartsTheArFlowAFrameAfterOpening) {
   _setting->QuickStart = true;
   Open();
