@@ -67,6 +67,10 @@ class ProbePanel : public UIPanel {
     fields("closeTopOnTick", closeTopOnTick);
   }
 
+  /// Handlers that are methods: one const, one taking the pointer event.
+  void Pressed() const { Note(Id() + ":Pressed"); }
+  void Released(const PointerEvent& /*event*/) { Note(Id() + ":Released"); }
+
   using UIPanel::AddButtonOnClickListener;
   using UIPanel::AddOnPointerDownEventListener;
   using UIPanel::AddOnPointerUpEventListener;
