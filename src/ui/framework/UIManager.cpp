@@ -1,5 +1,7 @@
 #include "ui/framework/UIManager.h"
 
+#include <ranges>
+
 #include "content/config/StoryBookConfig.h"
 #include "content/resources/UiComponent.h"
 #include "platform/core/base/Enums.h"
@@ -67,8 +69,8 @@ void UIManager::Initialize() { DestroyAllPanels().Forget(); }
 
 void UIManager::Tick() {
   const std::vector<Ref<UIPanel>> stacked = _panelStack;
-  for (auto panel = stacked.rbegin(); panel != stacked.rend(); ++panel) {
-    if (*panel) (*panel)->OnTick();
+  for (const Ref<UIPanel>& panel : std::views::reverse(stacked)) {
+    if (panel) panel->OnTick();
   }
 }
 
