@@ -70,7 +70,7 @@ void UIManager::Initialize() { DestroyAllPanels().Forget(); }
 void UIManager::Tick() {
   const std::vector<Ref<UIPanel>> stacked = _panelStack;
   for (const Ref<UIPanel>& panel : std::views::reverse(stacked)) {
-    if (panel) panel->OnTick();
+    if (panel && std::ranges::find(_panelStack, panel) != _panelStack.end()) panel->OnTick();
   }
 }
 
