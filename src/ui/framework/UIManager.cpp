@@ -30,7 +30,8 @@ void Close(const Ref<UIPanel>& panel) {
   if (panel) panel->OnClose().Forget();
 }
 
-/// Closes a slot's panel and destroys its object, which may lie above the panel.
+/// Empties a slot: closes its panel and destroys the panel's object, even where the panel's own
+/// close keeps it.
 void CloseSlot(Ref<UIPanel>& slot, std::string_view emptyWarning) {
   if (!slot) {
     Log::Warning(emptyWarning);
