@@ -39,11 +39,13 @@ class ProbePanel : public UIPanel {
  public:
   int frames = 0;
   bool closeTopOnTick = false;
+  bool closeAllOnTick = false;
 
   Task<> OnOpen() override { return Hook("OnOpen"); }
   void OnTick() override {
     Note(Id() + ":OnTick");
     if (closeTopOnTick) UIManager->CloseTopPanel().Forget();
+    if (closeAllOnTick) UIManager->DestroyAllPanels().Forget();
   }
   void Setup(std::any data) override {
     Note(
@@ -65,7 +67,12 @@ class ProbePanel : public UIPanel {
     UIPanel::Fields(fields);
     fields("frames", frames);
     fields("closeTopOnTick", closeTopOnTick);
+    fields("closeAllOnTick", closeAllOnTick);
   }
+
+  /// Handlers that are methods: one const, one taking the pointer event.
+  void Pressed() const { Note(Id() + ":Pressed"); }
+  void Released(const PointerEvent& /*event*/) { Note(Id() + ":Released"); }
 
   using UIPanel::AddButtonOnClickListener;
   using UIPanel::AddOnPointerDownEventListener;

@@ -88,6 +88,7 @@ void ErrorUIPanel::Label(const Ref<Button>& button, const std::optional<std::str
 }
 
 Task<> ErrorUIPanel::OnYes() {
+  if (!Answer()) co_return;
   _isExiting = false;
   co_await Exit();
   Log::Info("is existing " + TextOf(_isExiting));
@@ -95,15 +96,19 @@ Task<> ErrorUIPanel::OnYes() {
 }
 
 Task<> ErrorUIPanel::OnNo() {
+  if (!Answer()) co_return;
   _isExiting = false;
   co_await Exit();
   OnStackError(_errorMessage ? _errorMessage->NoAction : Callback<void()>());
 }
 
 void ErrorUIPanel::OnCloseButton() {
+  if (!Answer()) return;
   _isExiting = false;
   OnStackError({});
 }
+
+bool ErrorUIPanel::Answer() { return !std::exchange(_isAnswered, true); }
 
 Task<> ErrorUIPanel::Exit() {
   if (_blockerAnimator) _blockerAnimator->SetTrigger(BlockerFadeOutTrigger);

@@ -17,7 +17,8 @@ class UiPanelAnimationController;
 /// Every error and confirmation dialog: the texts of its `ErrorMessage` (the user data it is shown
 /// with), a yes button, a no button that only a message with a `NoAction` keeps, and perhaps a
 /// close button. The widgets are found by their tags below this panel, so stacked error panels
-/// never see each other's. A button closes the topmost error panel, and then runs its action.
+/// never see each other's. The first press of a button closes the topmost error panel, and then
+/// runs its action; later presses do nothing.
 class ErrorUIPanel : public UIPanel {
  public:
   static constexpr std::string_view BlockerFadeOutTrigger = "FadeOut";
@@ -43,6 +44,8 @@ class ErrorUIPanel : public UIPanel {
   Task<> OnYes();
   Task<> OnNo();
   void OnCloseButton();
+  /// True for the first press only.
+  bool Answer();
   /// The backdrop fades and the dialog plays its close animation.
   Task<> Exit();
   /// Closes the topmost error panel, this one, then runs the action.
@@ -60,6 +63,9 @@ class ErrorUIPanel : public UIPanel {
   Ref<Button> _closeButton;
   Ref<Animator> _blockerAnimator;
   bool _isExiting = false;
+  /// A button has been pressed: a second press, while the dialog closes, would close the panel
+  /// below it too and run an action twice.
+  bool _isAnswered = false;
 };
 
 }  // namespace miravo

@@ -1,5 +1,7 @@
 #include "ui/framework/UIManager.h"
 
+#include <ranges>
+
 #include "content/config/StoryBookConfig.h"
 #include "content/resources/UiComponent.h"
 #include "platform/core/base/Enums.h"
@@ -28,7 +30,8 @@ void Close(const Ref<UIPanel>& panel) {
   if (panel) panel->OnClose().Forget();
 }
 
-/// Closes a slot's panel and destroys its object, which may lie above the panel.
+/// Empties a slot: closes its panel and destroys the panel's object, even where the panel's own
+/// close keeps it.
 void CloseSlot(Ref<UIPanel>& slot, std::string_view emptyWarning) {
   if (!slot) {
     Log::Warning(emptyWarning);
@@ -67,8 +70,8 @@ void UIManager::Initialize() { DestroyAllPanels().Forget(); }
 
 void UIManager::Tick() {
   const std::vector<Ref<UIPanel>> stacked = _panelStack;
-  for (auto panel = stacked.rbegin(); panel != stacked.rend(); ++panel) {
-    if (*panel) (*panel)->OnTick();
+  for (const Ref<UIPanel>& panel : std::views::reverse(stacked)) {
+    if (panel && std::ranges::find(_panelStack, panel) != _panelStack.end()) panel->OnTick();
   }
 }
 

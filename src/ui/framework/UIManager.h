@@ -26,7 +26,8 @@ class UIManager : public Service<IUIManager, ITickable, IDisposable> {
             Ref<IStoryBookConfig> storyBookConfig, Ref<Container> container);
 
   void Initialize() override;
-  /// Ticks a copy of the stack, top first, so that a panel's tick may open and close panels.
+  /// Ticks a copy of the stack, top first, so that a panel's tick may open and close panels; one
+  /// that a tick above it has closed is not ticked.
   void Tick() override;
   /// Closes what is still stacked, top first, without waiting.
   void Dispose() override;

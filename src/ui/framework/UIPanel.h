@@ -4,6 +4,7 @@
 #include <any>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/base/Log.h"
@@ -46,25 +47,24 @@ class UIPanel : public Component, public IInjectable {
 
  protected:
   /// Gives the button this one action, added by code, in place of any that code gave it before;
-  /// the calls wired on the template stay. An empty button is ignored.
+  /// the calls wired on the template stay. An empty button is ignored. The action is a lambda or
+  /// a method of the panel's own class, such as `&ErrorUIPanel::OnYes`, const or not.
   template <class Function>
   void AddButtonOnClickListener(const Ref<Button>& button, Function action) {
     if (!Record(_allButton, button)) return;
     button->OnClick.Clear();
-    button->OnClick.Add(OwnerOf(action), std::move(action));
+    button->OnClick.Add(OwnerOf<Function>(), std::move(action));
   }
 
   /// Appends an entry to the trigger; `OnClose` takes all of its entries away. An empty trigger
-  /// is ignored.
+  /// is ignored. The action is as for buttons, and may take the pointer event.
   template <class Function>
   void AddOnPointerDownEventListener(const Ref<EventTrigger>& trigger, Function action) {
-    if (Record(_allEventTrigger, trigger))
-      trigger->Add(PointerEventType::PointerDown, OwnerOf(action), action);
+    AddPointerListener(trigger, PointerEventType::PointerDown, std::move(action));
   }
   template <class Function>
   void AddOnPointerUpEventListener(const Ref<EventTrigger>& trigger, Function action) {
-    if (Record(_allEventTrigger, trigger))
-      trigger->Add(PointerEventType::PointerUp, OwnerOf(action), action);
+    AddPointerListener(trigger, PointerEventType::PointerUp, std::move(action));
   }
 
   /// The `T` of the object at a path below the panel such as "Container/SafeArea/Title"; empty,
@@ -89,14 +89,29 @@ class UIPanel : public Component, public IInjectable {
   Ref<IStoryBookConfig> StoryBookConfig;
 
  private:
-  /// A method of a subclass is called on the subclass; any other function is owned by the panel.
-  template <class Result, class Panel, class... Args>
-  Panel* OwnerOf(Result (Panel::* /*method*/)(Args...)) {
-    return static_cast<Panel*>(this);
-  }
+  template <class Member>
+  struct ClassOf;
+  template <class Type, class Class>
+  struct ClassOf<Type Class::*> {
+    using type = Class;
+  };
+
+  /// A method is called on the class that declares it; any other function is owned by the panel.
   template <class Function>
-  UIPanel* OwnerOf(const Function& /*function*/) {
-    return this;
+  auto* OwnerOf() {
+    if constexpr (std::is_member_function_pointer_v<Function>) {
+      return static_cast<typename ClassOf<Function>::type*>(this);
+    } else {
+      return this;
+    }
+  }
+
+  template <class Function>
+  void AddPointerListener(const Ref<EventTrigger>& trigger, PointerEventType type,
+                          Function action) {
+    if (Record(_allEventTrigger, trigger)) {
+      trigger->Add(type, OwnerOf<Function>(), std::move(action));
+    }
   }
 
   /// False for an empty one; each is recorded once.

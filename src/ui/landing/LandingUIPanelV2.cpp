@@ -51,9 +51,9 @@ Task<> LandingUIPanelV2::OnOpen() {
   _logInNativeService->OnLoginResultResponse().Add(this, &LandingUIPanelV2::LoginSuccessHandler);
   BindUiObjects().Forget();
   SetUp().Forget();
-  AddButtonOnClickListener(_helpButton, [this] { ShowIntroductionPage(); });
-  AddButtonOnClickListener(_homeButton, [this] { NavigateToBaseApp(); });
-  AddButtonOnClickListener(_startButton, [this] { StartArScene(); });
+  AddButtonOnClickListener(_helpButton, &LandingUIPanelV2::ShowIntroductionPage);
+  AddButtonOnClickListener(_homeButton, &LandingUIPanelV2::NavigateToBaseApp);
+  AddButtonOnClickListener(_startButton, &LandingUIPanelV2::StartArScene);
   if (_userGlobalSetting->QuickStart) SkipLandingPage().Forget();
   co_return;
 }
@@ -84,7 +84,7 @@ Task<> LandingUIPanelV2::BindUiObjects() {
   if (!IsCollectibleEnabled()) co_return;
   _collectibleButton = BindUiObj<Button>(CollectibleButtonPath);
   if (_collectibleButton) {
-    AddButtonOnClickListener(_collectibleButton, [this] { ShowCollectiblePanel(); });
+    AddButtonOnClickListener(_collectibleButton, &LandingUIPanelV2::ShowCollectiblePanel);
   }
 }
 

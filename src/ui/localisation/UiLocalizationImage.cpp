@@ -128,7 +128,7 @@ Ref<Sprite> UiLocalizationImageV2::GetSpriteForLanguage(Language language) const
       sprite = spriteEnUS;
   }
   if (!sprite) {
-    if (language != Language::enUS && language != Language::NONE) {
+    if (language != Language::enUS) {
       Log::Warning(Format(
           "[{0}] UiLocalizationImageV2: Sprite for language '{1}' is null. Falling back to enUS.",
           Owner().Name(), EnumName(language)));

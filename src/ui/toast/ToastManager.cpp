@@ -74,6 +74,10 @@ Task<bool> ToastManager::Played(Task<> step, CancellationToken hidden) {
     co_return true;
   } catch (const CanceledError&) {
     if (!hidden.IsCanceled()) throw;
+  } catch (const std::exception&) {
+    // Left on screen, the toast would hold back every toast after it.
+    Log::Exception(std::current_exception());
+    co_return true;
   }
   step.Stop();
   co_return false;

@@ -34,7 +34,8 @@ class ToastManager : public Service<IToastManager> {
   /// Destroys the toast on screen, then plays the next.
   Task<> Hide();
   bool IsCurrent(const Ref<ToastUiController>& toast) const;
-  /// False, with the step dropped, when the toast is hidden before the step is done.
+  /// False, with the step dropped, when the toast is hidden before the step is done. A step that
+  /// fails is logged, and the toast goes on to the next.
   Task<bool> Played(Task<> step, CancellationToken hidden);
 
   Ref<RectTransform> _toastRoot;

@@ -133,6 +133,20 @@ TEST_F(ErrorUIPanelTest, YesClosesItsOwnPanelOverAnotherBeforeItsActionRuns) {
               ElementsAre("aa:", "Landing:OnReEnterForeground", "lower yes over Landing"));
 }
 
+TEST_F(ErrorUIPanelTest, APressWhileTheDialogClosesDoesNothing) {
+  const auto lower = Show(ErrorMessage());
+  ErrorMessage upper;
+  upper.NoAction = Action("no");
+  const auto panel = Show(upper);
+  Click(panel, "No");
+  Click(panel, "Yes");
+  Click(panel, "No");
+  Click(panel, "Close");
+  RunFrames(20);
+  EXPECT_THAT(TakeJournal(), ElementsAre("aa:", "aa:", "aa:", "no over Error_1"));
+  EXPECT_EQ(Ui()->CurrentPanel()->Id(), "Error_1");
+}
+
 TEST_F(ErrorUIPanelTest, TheCloseButtonClosesAtOnceWithNoAction) {
   ErrorMessage message;
   message.YesAction = Action("yes");

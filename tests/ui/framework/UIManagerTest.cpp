@@ -147,6 +147,13 @@ TEST_F(UIManagerTest, TicksACopyOfTheStackTopFirst) {
                                          "Landing:OnReEnterForeground", "Landing:OnTick"));
   Ui()->Tick();
   EXPECT_THAT(TakeJournal(), ElementsAre("Landing:OnTick"));
+
+  // A panel closed by a tick above it is not ticked.
+  WritePanel("Permission", R"({"closeAllOnTick": true})");
+  Stack({UiPanelType::PERMISSION_PAGE});
+  Ui()->Tick();
+  EXPECT_THAT(TakeJournal(),
+              ElementsAre("Permission:OnTick", "Permission:OnClose", "Landing:OnClose"));
 }
 
 TEST_F(UIManagerTest, DestroyingAllPanelsAwaitsEachCloseAndLeavesTheLoadingPanel) {

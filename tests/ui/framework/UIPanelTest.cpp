@@ -56,6 +56,19 @@ TEST_F(UIPanelTest, ListenersAddedThroughThePanelGoWhenItCloses) {
   EXPECT_THAT(pad->entries, IsEmpty());
 }
 
+TEST_F(UIPanelTest, TakesMethodsOfItsOwnClassAsListeners) {
+  WriteFile("Ui/Landing.prefab", R"({"ProbePanel": {}, "children": [
+    {"name": "Ok", "Button": {}}, {"name": "Pad", "EventTrigger": {}}]})");
+  const auto panel = ShowLanding();
+  const auto ok = panel->BindUiObj<Button>("Ok");
+  const auto pad = panel->BindUiObj<EventTrigger>("Pad");
+  panel->AddButtonOnClickListener(ok, &ProbePanel::Pressed);
+  panel->AddOnPointerUpEventListener(pad, &ProbePanel::Released);
+  ok->OnClick.Raise();
+  pad->OnPointerUp({});
+  EXPECT_THAT(TakeJournal(), ElementsAre("Landing:Pressed", "Landing:Released"));
+}
+
 TEST_F(UIPanelTest, BindsByPathAndWarnsOnlyOfAPathThatLeadsNowhere) {
   WriteFile("Ui/Landing.prefab",
             R"({"ProbePanel": {}, "children": [{"name": "Title", "RectTransform": {}}]})");

@@ -119,9 +119,19 @@ TEST_F(LocalisationWidgetsTest, TheSecondImageFallsBackToEnglishWithAWarning) {
               ElementsAre("[Badge(Clone)] UiLocalizationImageV2: Sprite for language 'ja' is null. "
                           "Falling back to enUS."));
 
-  EXPECT_EQ(WidthOf(Widget(R"({"name": "Badge", "Image": {}, "UiLocalizationImageV2": {}})")), 0);
+  const auto bare = Widget(R"({"name": "Badge", "Image": {}, "UiLocalizationImageV2": {}})");
+  EXPECT_EQ(WidthOf(bare), 0);
   EXPECT_THAT(TakeErrors(), ElementsAre("[Badge(Clone)] UiLocalizationImageV2: Fallback sprite "
                                         "'spriteEnUS' is also null! Cannot display image."));
+
+  // Asked for no language, it says so, and that this one has no sprite either.
+  EXPECT_FALSE(bare->GetComponent<UiLocalizationImageV2>()->GetSpriteForLanguage(Language::NONE));
+  EXPECT_THAT(TakeLog(LogLevel::Warning),
+              ElementsAre("[Badge(Clone)] UiLocalizationImageV2: GetSpriteForLanguage called with "
+                          "NONE. Defaulting to enUS.",
+                          "[Badge(Clone)] UiLocalizationImageV2: Sprite for language 'NONE' is "
+                          "null. Falling back to enUS."));
+  EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
 }
 
 TEST_F(LocalisationWidgetsTest, TheFirstImageLoadsThePatternOfItsKeyInTheLanguage) {

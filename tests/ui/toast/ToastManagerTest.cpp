@@ -8,16 +8,19 @@ namespace {
 class ToastProbe : public ToastComponent {
  public:
   std::string label;
+  bool fails = false;
 
   void SetUp() override { Note(label + ":SetUp"); }
   Task<> OnWaitingToast() override {
     Note(label + ":Waiting");
+    if (fails) throw InvalidOperationError("The toast's picture is gone.");
     co_return;
   }
 
   void Fields(FieldList& fields) override {
     ToastComponent::Fields(fields);
     fields("label", label);
+    fields("fails", fails);
   }
 };
 
@@ -116,6 +119,19 @@ TEST_F(ToastManagerTest, HidingTheToastOnScreenPlaysTheNextAndEndsTheFormerSeque
   EXPECT_THAT(
       TakeLog(LogLevel::Warning),
       ElementsAre("No current toast with key 'OTHER_TOAST' to hide.", "No current toast to hide."));
+}
+
+TEST_F(ToastManagerTest, AToastWhoseStepFailsStillGoesAndTheQueueGoesOn) {
+  WriteFile("Toasts/Other.prefab",
+            R"({"ToastUiController": {"DisplayDuration": 0.2, "_toastComponent": "."},
+                "ToastProbe": {"label": "other", "fails": true}})");
+  Toasts()->ShowToast("OTHER_TOAST").Forget();
+  Await(Toasts()->ShowToast("COLLECTED_TOAST"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The toast's picture is gone.")));
+  EXPECT_THAT(TakeJournal(),
+              ElementsAre("load:Toasts/Other", "other:Waiting", "load:Toasts/Collected",
+                          "collected:SetUp", "collected:Waiting"));
+  EXPECT_EQ(CountToasts(), 0);
 }
 
 TEST_F(ToastManagerTest, AToastThatCannotBeMadeIsNotQueued) {
