@@ -35,8 +35,6 @@ class SceneLoader : public Service<> {
   /// Shows the blank background while the scenes change; the containers go with their scenes.
   Task<> DestroyProjectContext();
 
-  const std::optional<std::string>& LoadingSceneName() const { return loadingSceneName; }
-
  private:
   Ref<IStoryBookConfig> _storyBookConfig;
   Ref<UserGlobalSetting> _userGlobalSetting;
