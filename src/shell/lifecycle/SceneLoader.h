@@ -18,8 +18,9 @@ enum class SceneType { MAIN_MENU = 0, LOADING_SCENE = 1, AR_LENS_VIEW = 2, CLIEN
 /// that key.
 std::optional<std::string> SceneNameOf(const IStoryBookConfig* config, SceneType type);
 
-/// Moves between the storybook's scenes through its loading scene. A single instance of the
-/// storybook scene, bound as itself. Its routines outlive the scene that they unload.
+/// Moves between the storybook's scenes through its loading scene; a storybook that maps none
+/// changes scenes directly. A single instance of the storybook scene, bound as itself. Its
+/// routines outlive the scene that they unload.
 class SceneLoader : public Service<> {
  public:
   /// Reads the loading scene's name, "LOADING_SCENE" of the scene mapping, once.

@@ -17,10 +17,10 @@ namespace {
 using testing::IsSupersetOf;
 using testing::Not;
 
-/// A storybook scene that has started, whose content was never published.
-class LifecycleTest : public ShellTest {
+/// A storybook scene whose content was never published, once it has started.
+class StorybookTest : public ShellTest {
  protected:
-  LifecycleTest() {
+  void StartStorybook() {
     AppWide<SceneManager>().OnSceneLoaded.Add(
         &_owner, [this](const Scene& scene) { loaded.push_back(scene.name); });
     StartClient();
@@ -53,6 +53,11 @@ class LifecycleTest : public ShellTest {
 
   Object _owner;
   std::vector<std::string> loaded;
+};
+
+class LifecycleTest : public StorybookTest {
+ protected:
+  LifecycleTest() { StartStorybook(); }
 };
 
 TEST_F(LifecycleTest, TheHomeButtonLeavesOnceAndItsListenerGoesWithTheScene) {
@@ -156,6 +161,31 @@ TEST_F(LifecycleTest, TheHostsResumeAndAbortBecomeTheLifecycleSignals) {
   AppWide<FrameLoop>().SetPaused(false);
   RunFrames(1);
   EXPECT_THAT(heard, ElementsAre("pause", "resume, 0 sent", "pause", "resume, 0 sent"));
+}
+
+/// A storybook whose scene mapping lacks a key.
+class SceneMappingTest : public StorybookTest {
+ protected:
+  void StartMapping(const std::string& from, const std::string& to) {
+    const auto at = _bookShelf.find(from);
+    ASSERT_NE(at, std::string::npos);
+    _bookShelf.replace(at, from.size(), to);
+    StartStorybook();
+  }
+};
+
+TEST_F(SceneMappingTest, WithoutALoadingSceneTheScenesChangeDirectly) {
+  StartMapping(R"("LOADING_SCENE": "Loading",)", "");
+  Send("LoadStartScene", "");
+  RunInRealTimeUntil([&] { return !loaded.empty(); });
+  AwaitUpdateFailure();
+  EXPECT_THAT(loaded, ElementsAre("Main"));
+
+  HomeButton().OnClick.Raise();
+  AwaitScene("ClientStart");
+  RunFrames(2);
+  EXPECT_THAT(loaded, ElementsAre("Main", "ClientStart"));
+  EXPECT_THAT(TakeSentActions(), ElementsAre("UnityInitializeFinish", "CloseUnity"));
 }
 
 class LeaveDuringUpdateTest : public ShellTest {};
