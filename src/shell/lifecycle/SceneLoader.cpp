@@ -42,9 +42,10 @@ Task<> SceneLoader::NavigateToBaseApp() {
   co_await OutliveScope();
   const auto clientStart =
       SceneNameOf(_userGlobalSetting->StoryBookConfig.Get(), SceneType::CLIENT_START);
+  // Before anything is unloaded, so that the storybook scene stays.
+  if (!clientStart) throw KeyNotFoundError("The storybook's scene mapping has no CLIENT_START.");
   co_await LoadLoadingScene(loadingSceneName);
   co_await DestroyProjectContext();
-  if (!clientStart) throw KeyNotFoundError("The storybook's scene mapping has no CLIENT_START.");
   co_await AppWide<SceneManager>().LoadAsync(*clientStart);
   NativeMessageBroker::Instance().SendMessageToNative(
       MessageJson(std::string(NativeMessageConstants::Outgoing::CloseUnity), ""));

@@ -28,7 +28,8 @@ class SceneLoader : public Service<> {
 
   /// Through the loading scene to the named one.
   Task<> LoadScene(std::string name);
-  /// Through the loading scene to the client-start scene, then tells the host "CloseUnity".
+  /// Through the loading scene to the client-start scene, then tells the host "CloseUnity". A
+  /// mapping without "CLIENT_START" fails the task before any scene changes.
   Task<> NavigateToBaseApp();
   /// Through the loading scene back to the client-start scene, which then starts the storybook
   /// that the host entry id selects.

@@ -188,6 +188,16 @@ TEST_F(SceneMappingTest, WithoutALoadingSceneTheScenesChangeDirectly) {
   EXPECT_THAT(TakeSentActions(), ElementsAre("UnityInitializeFinish", "CloseUnity"));
 }
 
+TEST_F(SceneMappingTest, WithoutAClientStartSceneALeaveFailsAndTheStorybookStays) {
+  StartMapping(R"("CLIENT_START": "ClientStart")", R"("AR_LENS_VIEW": "Lens")");
+  HomeButton().OnClick.Raise();
+  RunFrames(5);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("has no CLIENT_START")));
+  EXPECT_THAT(loaded, IsEmpty());
+  EXPECT_EQ(CurrentScene(), "Main");
+  EXPECT_THAT(TakeSentActions(), IsEmpty());
+}
+
 class LeaveDuringUpdateTest : public ShellTest {};
 
 TEST_F(LeaveDuringUpdateTest, ALeaveInTheMiddleOfTheUpdateStopsItAndOpensNoLandingPage) {
