@@ -82,9 +82,8 @@ TEST_F(LifecycleTest, TheHomeButtonLeavesOnceAndItsListenerGoesWithTheScene) {
 TEST_F(LifecycleTest, RestartingReloadsTheStorybookWithOneHomeListener) {
   const auto config = Setting().StoryBookConfig;
   Send("LoadStartScene", "");
-  RunUntil([&] { return loaded.size() == 2; });
-  RunFrames(5);
-  TakeErrors();
+  RunInRealTimeUntil([&] { return loaded.size() == 2; });
+  AwaitUpdateFailure();
   EXPECT_THAT(loaded, ElementsAre("Loading", "Main"));
   EXPECT_EQ(Setting().StoryBookConfig, config);
   EXPECT_EQ(HomeListeners(), 1u);
@@ -106,8 +105,7 @@ TEST_F(LifecycleTest, ASwitchStartsTheOtherStorybookAndOnlyALeaveUnloadsEveryBun
 
   Manager()->NavigateToStoryBook("other").Forget();
   RunInRealTimeUntil([&] { return loaded.size() == 3; });
-  RunFrames(5);
-  TakeErrors();
+  AwaitUpdateFailure();
   EXPECT_THAT(loaded, ElementsAre("Loading", "ClientStart", "Main"));
   EXPECT_EQ(Setting().StoryBookConfig->ArWorldName(), "second");
   EXPECT_FALSE(bundle->IsUnloaded());
