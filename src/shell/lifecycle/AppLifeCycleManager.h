@@ -44,8 +44,6 @@ class AppLifeCycleManager : public Service<IInitializable, IDisposable> {
   /// Asks the visitor whether to leave, with the texts of the "Confirmation" error message.
   Task<> ShowNavigateToBaseAppConfirmationPanel();
 
-  bool IsProcessing() const { return isProcessing; }
-
  private:
   void OnHomeButton();
   void CleanUp();

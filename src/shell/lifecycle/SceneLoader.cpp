@@ -12,9 +12,9 @@
 namespace miravo {
 namespace {
 
-Task<> LoadSingle(std::optional<std::string> name, std::string key) {
-  if (!name) throw KeyNotFoundError("The storybook's scene mapping has no " + key + ".");
-  co_await AppWide<SceneManager>().LoadAsync(*name);
+/// The loading scene only covers the change: a storybook that maps none goes straight on.
+Task<> LoadLoadingScene(std::optional<std::string> name) {
+  if (name) co_await AppWide<SceneManager>().LoadAsync(*name);
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ SceneLoader::SceneLoader(Ref<IStoryBookConfig> storyBookConfig,
 
 Task<> SceneLoader::LoadScene(std::string name) {
   co_await OutliveScope();
-  co_await LoadSingle(loadingSceneName, "LOADING_SCENE");
+  co_await LoadLoadingScene(loadingSceneName);
   co_await AppWide<SceneManager>().LoadAsync(std::move(name));
 }
 
@@ -42,16 +42,18 @@ Task<> SceneLoader::NavigateToBaseApp() {
   co_await OutliveScope();
   const auto clientStart =
       SceneNameOf(_userGlobalSetting->StoryBookConfig.Get(), SceneType::CLIENT_START);
-  co_await LoadSingle(loadingSceneName, "LOADING_SCENE");
+  // Before anything is unloaded, so that the storybook scene stays.
+  if (!clientStart) throw KeyNotFoundError("The storybook's scene mapping has no CLIENT_START.");
+  co_await LoadLoadingScene(loadingSceneName);
   co_await DestroyProjectContext();
-  co_await LoadSingle(clientStart, "CLIENT_START");
+  co_await AppWide<SceneManager>().LoadAsync(*clientStart);
   NativeMessageBroker::Instance().SendMessageToNative(
       MessageJson(std::string(NativeMessageConstants::Outgoing::CloseUnity), ""));
 }
 
 Task<> SceneLoader::NavigateToStoryBook(std::string vantorEntryId) {
   co_await OutliveScope();
-  co_await LoadSingle(loadingSceneName, "LOADING_SCENE");
+  co_await LoadLoadingScene(loadingSceneName);
   co_await DestroyProjectContext();
   NativeMessageReceiver::instance()->LoadStorybookSceneAsync(std::move(vantorEntryId));
 }

@@ -18,8 +18,9 @@ enum class SceneType { MAIN_MENU = 0, LOADING_SCENE = 1, AR_LENS_VIEW = 2, CLIEN
 /// that key.
 std::optional<std::string> SceneNameOf(const IStoryBookConfig* config, SceneType type);
 
-/// Moves between the storybook's scenes through its loading scene. A single instance of the
-/// storybook scene, bound as itself. Its routines outlive the scene that they unload.
+/// Moves between the storybook's scenes through its loading scene; a storybook that maps none
+/// changes scenes directly. A single instance of the storybook scene, bound as itself. Its
+/// routines outlive the scene that they unload.
 class SceneLoader : public Service<> {
  public:
   /// Reads the loading scene's name, "LOADING_SCENE" of the scene mapping, once.
@@ -27,15 +28,14 @@ class SceneLoader : public Service<> {
 
   /// Through the loading scene to the named one.
   Task<> LoadScene(std::string name);
-  /// Through the loading scene to the client-start scene, then tells the host "CloseUnity".
+  /// Through the loading scene to the client-start scene, then tells the host "CloseUnity". A
+  /// mapping without "CLIENT_START" fails the task before any scene changes.
   Task<> NavigateToBaseApp();
   /// Through the loading scene back to the client-start scene, which then starts the storybook
   /// that the host entry id selects.
   Task<> NavigateToStoryBook(std::string vantorEntryId);
   /// Shows the blank background while the scenes change; the containers go with their scenes.
   Task<> DestroyProjectContext();
-
-  const std::optional<std::string>& LoadingSceneName() const { return loadingSceneName; }
 
  private:
   Ref<IStoryBookConfig> _storyBookConfig;

@@ -17,10 +17,10 @@ namespace {
 using testing::IsSupersetOf;
 using testing::Not;
 
-/// A storybook scene that has started, whose content was never published.
-class LifecycleTest : public ShellTest {
+/// A storybook scene whose content was never published, once it has started.
+class StorybookTest : public ShellTest {
  protected:
-  LifecycleTest() {
+  void StartStorybook() {
     AppWide<SceneManager>().OnSceneLoaded.Add(
         &_owner, [this](const Scene& scene) { loaded.push_back(scene.name); });
     StartClient();
@@ -55,6 +55,11 @@ class LifecycleTest : public ShellTest {
   std::vector<std::string> loaded;
 };
 
+class LifecycleTest : public StorybookTest {
+ protected:
+  LifecycleTest() { StartStorybook(); }
+};
+
 TEST_F(LifecycleTest, TheHomeButtonLeavesOnceAndItsListenerGoesWithTheScene) {
   EXPECT_EQ(HomeListeners(), 1u);
   HomeButton().OnClick.Raise();
@@ -77,7 +82,7 @@ TEST_F(LifecycleTest, TheHomeButtonLeavesOnceAndItsListenerGoesWithTheScene) {
 TEST_F(LifecycleTest, RestartingReloadsTheStorybookWithOneHomeListener) {
   const auto config = Setting().StoryBookConfig;
   Send("LoadStartScene", "");
-  RunUntil([&] { return loaded.size() == 2; });
+  RunInRealTimeUntil([&] { return loaded.size() == 2; });
   AwaitUpdateFailure();
   EXPECT_THAT(loaded, ElementsAre("Loading", "Main"));
   EXPECT_EQ(Setting().StoryBookConfig, config);
@@ -154,6 +159,41 @@ TEST_F(LifecycleTest, TheHostsResumeAndAbortBecomeTheLifecycleSignals) {
   AppWide<FrameLoop>().SetPaused(false);
   RunFrames(1);
   EXPECT_THAT(heard, ElementsAre("pause", "resume, 0 sent", "pause", "resume, 0 sent"));
+}
+
+/// A storybook whose scene mapping lacks a key.
+class SceneMappingTest : public StorybookTest {
+ protected:
+  void StartMapping(const std::string& from, const std::string& to) {
+    const auto at = _bookShelf.find(from);
+    ASSERT_NE(at, std::string::npos);
+    _bookShelf.replace(at, from.size(), to);
+    StartStorybook();
+  }
+};
+
+TEST_F(SceneMappingTest, WithoutALoadingSceneTheScenesChangeDirectly) {
+  StartMapping(R"("LOADING_SCENE": "Loading",)", "");
+  Send("LoadStartScene", "");
+  RunInRealTimeUntil([&] { return !loaded.empty(); });
+  AwaitUpdateFailure();
+  EXPECT_THAT(loaded, ElementsAre("Main"));
+
+  HomeButton().OnClick.Raise();
+  AwaitScene("ClientStart");
+  RunFrames(2);
+  EXPECT_THAT(loaded, ElementsAre("Main", "ClientStart"));
+  EXPECT_THAT(TakeSentActions(), ElementsAre("UnityInitializeFinish", "CloseUnity"));
+}
+
+TEST_F(SceneMappingTest, WithoutAClientStartSceneALeaveFailsAndTheStorybookStays) {
+  StartMapping(R"("CLIENT_START": "ClientStart")", R"("AR_LENS_VIEW": "Lens")");
+  HomeButton().OnClick.Raise();
+  RunFrames(5);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("has no CLIENT_START")));
+  EXPECT_THAT(loaded, IsEmpty());
+  EXPECT_EQ(CurrentScene(), "Main");
+  EXPECT_THAT(TakeSentActions(), IsEmpty());
 }
 
 class LeaveDuringUpdateTest : public ShellTest {};
