@@ -80,5 +80,7 @@ Dataset ParseDataset(std::string_view description, std::string_view data, std::s
 std::string DescribeDataset(const Dataset& dataset, std::string_view dataFile,
                             std::string_view data);
 std::string EncodeDatasetData(const Dataset& dataset);
+/// The binary half alone, checked against its length but not against a digest.
+Dataset DecodeDatasetData(std::string_view data, std::string_view name);
 
 }  // namespace miravo::tracking
