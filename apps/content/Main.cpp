@@ -58,6 +58,15 @@ int MakeImageTarget(const std::filesystem::path& picture, const std::string& nam
   return 0;
 }
 
+int MakeAreaTarget(const std::filesystem::path& photos, const std::string& name,
+                   const std::filesystem::path& out) {
+  const auto target = content::MakeAreaTargetDataset(photos, name, out);
+  std::printf("Made area target %s (%zu features, %.1f × %.1f × %.1f m) in %s\n",
+              target.name.c_str(), target.features.size(), target.size.x, target.size.y,
+              target.size.z, out.string().c_str());
+  return 0;
+}
+
 int Locate(const std::filesystem::path& dataset, const std::vector<std::filesystem::path>& photos,
            const std::vector<double>& intrinsics) {
   content::Locate(dataset, photos,
@@ -113,6 +122,18 @@ int Run(int argumentCount, char** arguments) {
       ->check(CLI::PositiveNumber);
   imageTarget->add_option("--out", targetOut, "The dataset's description, FILE.xml")->required();
 
+  std::filesystem::path posedPhotos;
+  auto* areaTarget = commandLine.add_subcommand(
+      "area-target", "Make a tracking dataset of one area from posed photos");
+  areaTarget
+      ->add_option("PHOTOS", posedPhotos,
+                   "A folder of posed photos in COLMAP's text layout: cameras.txt, images.txt, "
+                   "images/")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  areaTarget->add_option("--name", targetName, "The target's name")->required();
+  areaTarget->add_option("--out", targetOut, "The dataset's description, FILE.xml")->required();
+
   std::filesystem::path located;
   std::vector<std::filesystem::path> photos;
   std::vector<double> intrinsics;
@@ -137,6 +158,7 @@ int Run(int argumentCount, char** arguments) {
     if (serve->parsed()) return Serve(served, port);
     if (draw->parsed()) return Draw(pictures);
     if (imageTarget->parsed()) return MakeImageTarget(picture, targetName, targetWidth, targetOut);
+    if (areaTarget->parsed()) return MakeAreaTarget(posedPhotos, targetName, targetOut);
     if (locate->parsed()) return Locate(located, photos, intrinsics);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "miravo-content: %s\n", error.what());

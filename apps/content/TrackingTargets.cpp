@@ -5,6 +5,10 @@
 #include <chrono>
 
 #include "platform/core/base/Format.h"
+#include "platform/tracking/VisionThreads.h"
+#include "platform/tracking/area/AreaLocaliser.h"
+#include "platform/tracking/area/AreaMapBuilder.h"
+#include "platform/tracking/area/PosedPhotos.h"
 #include "platform/tracking/camera/PictureSource.h"
 #include "platform/tracking/image/ImageDetector.h"
 #include "platform/tracking/image/ImageTarget.h"
@@ -44,7 +48,35 @@ Json LocateImage(const tracking::ImageDetector& detector, const tracking::Camera
   return result;
 }
 
+Json LocateInArea(const tracking::AreaLocaliser& localiser, const tracking::CameraImage& photo,
+                  tracking::Intrinsics intrinsics) {
+  intrinsics.width = photo.Width();
+  intrinsics.height = photo.Height();
+  const auto start = std::chrono::steady_clock::now();
+  const auto sighting = localiser.Locate(photo, intrinsics);
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  Json result = {{"found", sighting.has_value()}, {"ms", Round(ms, 0.1)}};
+  if (sighting) {
+    result["R"] = sighting->pose.rotation;
+    const auto& t = sighting->pose.translation;
+    result["t"] = {t.x, t.y, t.z};
+  }
+  return result;
+}
+
 }  // namespace
+
+tracking::DatasetTarget MakeAreaTargetDataset(const std::filesystem::path& photos, std::string name,
+                                              const std::filesystem::path& out) {
+  const auto posed = tracking::ReadPosedPhotos(photos);
+  std::vector<tracking::CameraImage> pictures;
+  pictures.reserve(posed.size());
+  for (const auto& photo : posed) pictures.push_back(tracking::ReadCameraImage(photo.file));
+  auto target = tracking::BuildAreaTarget(std::move(name), posed, pictures);
+  tracking::WriteDataset({{target}}, out);
+  return target;
+}
 
 tracking::DatasetTarget MakeImageTargetDataset(const std::filesystem::path& picture,
                                                std::string name, double widthMetres,
@@ -63,10 +95,16 @@ void Locate(const std::filesystem::path& dataset, const std::vector<std::filesys
     throw tracking::DatasetError(Format("{0}: the dataset holds no target.", dataset.string()));
   }
   const tracking::DatasetTarget& target = read.targets.front();
-  if (target.kind != tracking::TargetKind::Image) {
-    throw NotSupportedError(
-        Format("{0}: '{1}' is an area target, which this tool cannot locate yet.", dataset.string(),
-               target.name));
+  // Each photo's time is that of one thread, as on the phone's tracking worker.
+  tracking::LimitVisionThreads(1);
+  if (target.kind == tracking::TargetKind::Area) {
+    const tracking::AreaLocaliser localiser(target);
+    for (const auto& photo : photos) {
+      Json result = {{"photo", photo.string()}};
+      result.update(LocateInArea(localiser, tracking::ReadCameraImage(photo), intrinsics));
+      line(result.dump());
+    }
+    return;
   }
   const tracking::ImageDetector detector(target);
   for (const auto& photo : photos) {
