@@ -124,13 +124,25 @@ class TrackingSession {
   friend class TrackingCamera;
 
   enum class State { Off, Initializing, Initialized };
-  struct Observed;
 
+ public:
+  /// What the session keeps of its camera and observers.
+  struct Live;
+
+ private:
+  static Task<std::shared_ptr<ITargetTracker>> LoadWith(TrackerLoader loader, TargetKind kind,
+                                                        std::filesystem::path dataset,
+                                                        std::string targetName);
+  static Task<Ref<TargetObserver>> MakeObserver(Task<std::shared_ptr<ITargetTracker>> loading,
+                                                TargetKind kind, std::filesystem::path dataset,
+                                                std::string targetName);
   void Start(TrackingCamera& camera);
   void Stop(TrackingCamera& camera);
   void Observe(TargetObserver& observer);
   void Forget(TargetObserver& observer);
+  /// Every observer back to no pose, without events, and the detections under way dropped.
   void ResetTargets();
+  /// One frame's tracking: runs at the start of each frame while a camera is enabled.
   void Step();
 
   State _state = State::Off;
@@ -140,8 +152,7 @@ class TrackingSession {
   RegionOfInterest _region;
   bool _isTorchOn = false;
 
-  struct Running;
-  std::unique_ptr<Running> _running;
+  std::unique_ptr<Live> _live;
 };
 
 }  // namespace miravo
