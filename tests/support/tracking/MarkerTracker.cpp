@@ -14,24 +14,26 @@ namespace {
 constexpr int kTolerance = 40;
 constexpr int kLeastPixels = 9;
 
-const uint8_t* PixelAt(const CameraFrame& frame, int x, int y) {
-  const int channels = frame.format == CameraPixelFormat::Gray8  ? 1
-                       : frame.format == CameraPixelFormat::Rgb8 ? 3
-                                                                 : 4;
-  return frame.pixels.data() + (static_cast<size_t>(y) * frame.width + x) * channels;
+const uint8_t* PixelAt(const tracking::CameraImage& image, int x, int y) {
+  return image.Row(y) + static_cast<ptrdiff_t>(x) * tracking::BytesPerPixel(image.Format());
 }
 
 }  // namespace
 
-std::optional<TargetPose> MarkerTracker::Search(const CameraFrame& frame, Box within) const {
-  if (frame.format == CameraPixelFormat::Gray8) return std::nullopt;
-  within = {std::max(within.left, 0), std::max(within.top, 0), std::min(within.right, frame.width),
-            std::min(within.bottom, frame.height)};
-  Box found{frame.width, frame.height, -1, -1};
+std::optional<TargetPose> MarkerTracker::Search(const tracking::CameraFrame& frame,
+                                                Box within) const {
+  const tracking::CameraImage& image = frame.image;
+  if (image.Format() != tracking::ImagePixelFormat::Rgb888 &&
+      image.Format() != tracking::ImagePixelFormat::Rgba8888) {
+    return std::nullopt;
+  }
+  within = {std::max(within.left, 0), std::max(within.top, 0),
+            std::min(within.right, image.Width()), std::min(within.bottom, image.Height())};
+  Box found{image.Width(), image.Height(), -1, -1};
   int count = 0;
   for (int y = within.top; y < within.bottom; ++y) {
     for (int x = within.left; x < within.right; ++x) {
-      const uint8_t* pixel = PixelAt(frame, x, y);
+      const uint8_t* pixel = PixelAt(image, x, y);
       bool matches = true;
       for (int c = 0; c < 3; ++c) matches &= std::abs(pixel[c] - _marker.color[c]) <= kTolerance;
       if (!matches) continue;
@@ -44,32 +46,33 @@ std::optional<TargetPose> MarkerTracker::Search(const CameraFrame& frame, Box wi
   const int area = (found.right - found.left) * (found.bottom - found.top);
   if (count < kLeastPixels || count * 10 < area * 8) return std::nullopt;
 
-  const CameraIntrinsics& k = frame.intrinsics;
+  const tracking::Intrinsics& k = frame.intrinsics;
   const float side = static_cast<float>(found.right - found.left + found.bottom - found.top) / 2;
-  const float z = k.fx * _marker.size / side;
-  const float u = static_cast<float>(found.left + found.right) / 2;
-  const float v = static_cast<float>(found.top + found.bottom) / 2;
-  return TargetPose{.position = {(u - k.cx) * z / k.fx, (k.cy - v) * z / k.fy, z}};
+  const double z = k.fx * _marker.size / side;
+  const double u = (found.left + found.right) / 2.0;
+  const double v = (found.top + found.bottom) / 2.0;
+  return TargetPose{.position = Vec3((u - k.cx) * z / k.fx, (k.cy - v) * z / k.fy, z)};
 }
 
-MarkerTracker::Box MarkerTracker::Around(const CameraFrame& frame, const TargetPose& pose) const {
-  const CameraIntrinsics& k = frame.intrinsics;
+MarkerTracker::Box MarkerTracker::Around(const tracking::CameraFrame& frame,
+                                         const TargetPose& pose) const {
+  const tracking::Intrinsics& k = frame.intrinsics;
   const Vec3 p = pose.position;
-  const float u = k.cx + k.fx * p.x / p.z;
-  const float v = k.cy - k.fy * p.y / p.z;
+  const double u = k.cx + k.fx * p.x / p.z;
+  const double v = k.cy - k.fy * p.y / p.z;
   // Twice the marker's size each way, so that it may move that far between frames.
-  const float reach = k.fx * _marker.size / p.z * 2;
+  const double reach = k.fx * _marker.size / p.z * 2;
   return {static_cast<int>(u - reach), static_cast<int>(v - reach), static_cast<int>(u + reach),
           static_cast<int>(v + reach)};
 }
 
-std::optional<TargetPose> MarkerTracker::Detect(const CameraFrame& frame) const {
-  return Search(frame, {0, 0, frame.width, frame.height});
+std::optional<TargetPose> MarkerTracker::Detect(const tracking::CameraFrame& frame) const {
+  return Search(frame, {0, 0, frame.image.Width(), frame.image.Height()});
 }
 
-void MarkerTracker::Lock(const CameraFrame&, const TargetPose& pose) { _last = pose; }
+void MarkerTracker::Lock(const tracking::CameraFrame&, const TargetPose& pose) { _last = pose; }
 
-TrackedPose MarkerTracker::Follow(const CameraFrame& frame) {
+TrackedPose MarkerTracker::Follow(const tracking::CameraFrame& frame) {
   if (!_last) return {};
   _last = Search(frame, Around(frame, *_last));
   if (!_last) return {};

@@ -25,9 +25,9 @@ class MarkerTracker : public ITargetTracker {
  public:
   explicit MarkerTracker(Marker marker) : _marker(std::move(marker)) {}
 
-  std::optional<TargetPose> Detect(const CameraFrame& frame) const override;
-  void Lock(const CameraFrame& frame, const TargetPose& pose) override;
-  TrackedPose Follow(const CameraFrame& frame) override;
+  std::optional<TargetPose> Detect(const tracking::CameraFrame& frame) const override;
+  void Lock(const tracking::CameraFrame& frame, const TargetPose& pose) override;
+  TrackedPose Follow(const tracking::CameraFrame& frame) override;
   void Reset() override { _last.reset(); }
 
   const Marker& GetMarker() const { return _marker; }
@@ -36,8 +36,8 @@ class MarkerTracker : public ITargetTracker {
   struct Box {
     int left = 0, top = 0, right = 0, bottom = 0;
   };
-  std::optional<TargetPose> Search(const CameraFrame& frame, Box within) const;
-  Box Around(const CameraFrame& frame, const TargetPose& pose) const;
+  std::optional<TargetPose> Search(const tracking::CameraFrame& frame, Box within) const;
+  Box Around(const tracking::CameraFrame& frame, const TargetPose& pose) const;
 
   Marker _marker;
   std::optional<TargetPose> _last;

@@ -6,11 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/tracking/camera/CameraFrame.h"
 #include "platform/tracking/session/TargetPose.h"
 
 namespace miravo {
-
-struct CameraFrame;
 
 /// Finds one target of a dataset in camera frames and follows it. The session owns each tracker
 /// through a shared pointer, and never runs two of its calls at once:
@@ -27,14 +26,14 @@ class ITargetTracker {
 
   /// The target's pose in the frame, or none when it is not there. May throw: the session logs
   /// the error and treats the frame as one without the target.
-  virtual std::optional<TargetPose> Detect(const CameraFrame& frame) const = 0;
+  virtual std::optional<TargetPose> Detect(const tracking::CameraFrame& frame) const = 0;
 
   /// Begins following from a pose that `Detect` found in `frame`, which may be some frames old.
-  virtual void Lock(const CameraFrame& frame, const TargetPose& pose) = 0;
+  virtual void Lock(const tracking::CameraFrame& frame, const TargetPose& pose) = 0;
 
   /// The step from the frame before to this one. A result without a pose means the target is lost,
   /// and the session goes back to detecting.
-  virtual TrackedPose Follow(const CameraFrame& frame) = 0;
+  virtual TrackedPose Follow(const tracking::CameraFrame& frame) = 0;
 
   /// Forgets what it follows, as when its observer is switched off.
   virtual void Reset() = 0;

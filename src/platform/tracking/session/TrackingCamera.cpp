@@ -10,6 +10,7 @@
 #include "platform/render/meshes/Primitives.h"
 #include "platform/render/pictures/Texture.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/tracking/camera/CameraFrame.h"
 #include "platform/tracking/session/TrackingSession.h"
 
 namespace miravo {
@@ -42,16 +43,17 @@ Rect VisiblePart(Vec2 pictureSize, Vec2 screenSize) {
   return {(pictureSize.x - width) / 2, 0, width, pictureSize.y};
 }
 
-Mat4 ProjectionOf(const CameraFrame& picture, Vec2 screenSize, float nearPlane, float farPlane) {
-  const CameraIntrinsics& k = picture.intrinsics;
-  const Rect seen = VisiblePart({picture.width, picture.height}, screenSize);
+Mat4 ProjectionOf(const tracking::Intrinsics& camera, Vec2 screenSize, float nearPlane,
+                  float farPlane) {
+  const Vec4 k(camera.fx, camera.fy, camera.cx, camera.cy);
+  const Rect seen = VisiblePart({camera.width, camera.height}, screenSize);
   // A point (x, y, z) lands at u = fx x / z + cx, v = cy - fy y / z in the picture's pixels; the
   // visible part then spans -1 to 1 on the screen, with v down and the screen's y up.
   Mat4 projection(0);
-  projection[0][0] = 2 * k.fx / seen.width;
-  projection[2][0] = 2 * (k.cx - seen.x) / seen.width - 1;
-  projection[1][1] = 2 * k.fy / seen.height;
-  projection[2][1] = 1 - 2 * (k.cy - seen.y) / seen.height;
+  projection[0][0] = 2 * k.x / seen.width;
+  projection[2][0] = 2 * (k.z - seen.x) / seen.width - 1;
+  projection[1][1] = 2 * k.y / seen.height;
+  projection[2][1] = 1 - 2 * (k.w - seen.y) / seen.height;
   projection[2][2] = (farPlane + nearPlane) / (farPlane - nearPlane);
   projection[3][2] = -2 * farPlane * nearPlane / (farPlane - nearPlane);
   projection[2][3] = 1;
@@ -147,8 +149,11 @@ void TrackingCamera::Step() {
   const auto picture = AppWide<CameraFrames>().Latest();
   const Ref<Camera> camera = GetCamera();
   if (!picture || !camera) return;
+  const tracking::Intrinsics intrinsics{picture->intrinsics.fx, picture->intrinsics.fy,
+                                        picture->intrinsics.cx, picture->intrinsics.cy,
+                                        picture->width,         picture->height};
   camera->SetProjection(
-      ProjectionOf(*picture, camera->PixelSize(), camera->nearPlane, camera->farPlane));
+      ProjectionOf(intrinsics, camera->PixelSize(), camera->nearPlane, camera->farPlane));
   _background.Take(*picture, camera->PixelSize());
 }
 

@@ -13,6 +13,9 @@ class Material;
 class Texture;
 struct CameraFrame;
 class TrackingCamera;
+namespace tracking {
+struct Intrinsics;
+}
 
 /// The part of a camera picture that a screen of another shape shows when the picture fills it:
 /// in the picture's pixels, from its top left corner with y down. What does not fit is cut off
@@ -22,7 +25,8 @@ Rect VisiblePart(Vec2 pictureSize, Vec2 screenSize);
 /// The projection that sees the world as the camera that took the picture does, over the visible
 /// part of it: a point in front of the camera lands where the picture shows it on the screen.
 /// Our axes: left-handed, y up, looking along +z.
-Mat4 ProjectionOf(const CameraFrame& picture, Vec2 screenSize, float nearPlane, float farPlane);
+Mat4 ProjectionOf(const tracking::Intrinsics& camera, Vec2 screenSize, float nearPlane,
+                  float farPlane);
 
 /// Draws the camera's picture behind everything that the AR camera sees, filling its view whatever
 /// its shape. The material samples "_MainTex", the picture, through "_MainTex_ST", which holds the

@@ -24,7 +24,7 @@ struct TrackingSession::Live {
   /// A detection on a worker. The frame that is due to apply it waits for it if need be, so that
   /// when a result arrives never changes what the session does.
   struct Search {
-    std::shared_ptr<const CameraFrame> picture;
+    std::shared_ptr<const tracking::CameraFrame> picture;
     int64_t dueStep = 0;
 
     std::mutex mutex;
@@ -50,7 +50,10 @@ struct TrackingSession::Live {
 
   std::vector<Observed> observed;
   Ref<TrackingCamera> camera;
-  std::shared_ptr<const CameraFrame> latest;
+  std::shared_ptr<const tracking::CameraFrame> latest;
+  uint64_t latestNumber = 0;
+  /// The latest picture in each format that someone asked for.
+  std::array<std::shared_ptr<const tracking::CameraImage>, 4> converted;
   bool hasPicture = false;
   /// Counts the steps since the session started.
   int64_t step = 0;
@@ -239,6 +242,25 @@ bool TrackingSession::SetTorch(bool isOn) {
   return true;
 }
 
+bool TrackingSession::SetFrameFormat(tracking::ImagePixelFormat format, bool isEnabled) {
+  _offeredFormats.at(static_cast<size_t>(format)) = isEnabled;
+  return true;
+}
+
+std::shared_ptr<const tracking::CameraImage> TrackingSession::GetCameraImage(
+    tracking::ImagePixelFormat format) {
+  const auto index = static_cast<size_t>(format);
+  if (!IsRunning() || !_live->latest || !_offeredFormats.at(index)) return nullptr;
+  auto& converted = _live->converted[index];
+  if (!converted) {
+    const tracking::CameraImage& image = _live->latest->image;
+    converted = image.Format() == format
+                    ? std::shared_ptr<const tracking::CameraImage>(_live->latest, &image)
+                    : std::make_shared<const tracking::CameraImage>(image.ConvertedTo(format));
+  }
+  return converted;
+}
+
 void TrackingSession::Start(TrackingCamera& camera) {
   if (_live->camera && _live->camera.Get() != &camera) {
     Log::Warning("A second tracking camera was enabled; it takes over from the first.");
@@ -247,6 +269,7 @@ void TrackingSession::Start(TrackingCamera& camera) {
   _live->camera = camera;
   _live->hasPicture = false;
   _live->latest.reset();
+  _live->converted = {};
   _live->step = 0;
   _live->lastPictureTime = AppWide<Clock>().UnscaledTime();
 }
@@ -285,8 +308,8 @@ void TrackingSession::Step() {
   std::erase_if(live.observed, [](const Live::Observed& entry) { return !entry.observer; });
 
   const double now = AppWide<Clock>().UnscaledTime();
-  const auto picture = AppWide<CameraFrames>().Latest();
-  const bool isNew = picture && (!live.latest || picture->number != live.latest->number);
+  const auto delivered = AppWide<CameraFrames>().Latest();
+  const bool isNew = delivered && (!live.latest || delivered->number != live.latestNumber);
   if (!isNew) {
     // A camera that stopped, or froze, leaves nothing on its targets.
     if (now - live.lastPictureTime >= kCameraTimeout.count()) {
@@ -301,7 +324,16 @@ void TrackingSession::Step() {
     }
     return;
   }
+  std::shared_ptr<const tracking::CameraFrame> picture;
+  try {
+    picture = std::make_shared<const tracking::CameraFrame>(tracking::FromDeviceFrame(*delivered));
+  } catch (const Error&) {
+    Log::Exception(std::current_exception());
+    return;
+  }
   live.latest = picture;
+  live.latestNumber = delivered->number;
+  live.converted = {};
   live.hasPicture = true;
   live.lastPictureTime = now;
   ++live.step;

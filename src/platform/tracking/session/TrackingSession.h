@@ -115,6 +115,13 @@ class TrackingSession {
   bool SetTorch(bool isOn);
   bool IsTorchOn() const { return _isTorchOn; }
 
+  /// Whether `GetCameraImage` offers a format; grey and RGB are offered from the start. Always
+  /// true, since every format can be converted to.
+  bool SetFrameFormat(tracking::ImagePixelFormat format, bool isEnabled);
+  /// The latest picture in a format that is offered, converted once per picture. None while the
+  /// session does not run, and for a format not offered.
+  std::shared_ptr<const tracking::CameraImage> GetCameraImage(tracking::ImagePixelFormat format);
+
   /// The enabled tracking camera, if there is one.
   Ref<TrackingCamera> CurrentCamera() const;
 
@@ -151,6 +158,7 @@ class TrackingSession {
   FocusMode _focusMode = FocusMode::ContinuousAuto;
   RegionOfInterest _region;
   bool _isTorchOn = false;
+  std::array<bool, 4> _offeredFormats{true, true, false, false};
 
   std::unique_ptr<Live> _live;
 };

@@ -167,6 +167,26 @@ TEST_F(TrackingSessionTest, ABadDatasetOrAnUnknownKindFailsTheObserverWithTheRea
               HasSubstr("No tracker follows targets of the kind Area"));
 }
 
+TEST_F(TrackingSessionTest, GivesTheLatestPictureInAnOfferedFormatOncePerPicture) {
+  using tracking::ImagePixelFormat;
+  EXPECT_EQ(session.GetCameraImage(ImagePixelFormat::Rgb888), nullptr) << "not running";
+  StartCamera();
+  const auto gray = session.GetCameraImage(ImagePixelFormat::Grayscale);
+  ASSERT_NE(gray, nullptr);
+  EXPECT_EQ(gray->Width(), 320);
+  EXPECT_EQ(gray->Row(0)[0], 128);
+  EXPECT_EQ(session.GetCameraImage(ImagePixelFormat::Grayscale), gray);
+
+  EXPECT_EQ(session.GetCameraImage(ImagePixelFormat::Rgba8888), nullptr);
+  EXPECT_TRUE(session.SetFrameFormat(ImagePixelFormat::Rgba8888, true));
+  const auto rgba = session.GetCameraImage(ImagePixelFormat::Rgba8888);
+  ASSERT_NE(rgba, nullptr);
+  EXPECT_EQ(rgba->Stride(), 320 * 4);
+
+  Show(Vec3(0, 0, 1));
+  EXPECT_NE(session.GetCameraImage(ImagePixelFormat::Grayscale), gray) << "a new picture";
+}
+
 TEST_F(TrackingSessionTest, FocusesOnlyInWaysThatTheCameraCan) {
   EXPECT_TRUE(session.SetFocusMode(FocusMode::TriggerAuto));
   EXPECT_FALSE(session.SetFocusMode(FocusMode::Macro));
