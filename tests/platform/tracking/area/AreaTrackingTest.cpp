@@ -3,8 +3,14 @@
 #include <random>
 
 #include "RenderedRoom.h"
+#include "platform/render/drawing/Camera.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/tracking/area/AreaLocaliser.h"
 #include "platform/tracking/area/AreaMapBuilder.h"
+#include "platform/tracking/area/AreaTracker.h"
+#include "platform/tracking/session/TargetObserver.h"
+#include "platform/tracking/session/TrackingCamera.h"
+#include "platform/tracking/session/TrackingSession.h"
 #include "support/AppTest.h"
 
 namespace miravo::tracking {
@@ -125,6 +131,46 @@ TEST_F(AreaTrackingTest, MapsOnlyPhotosThatAgreeOnEnoughPoints) {
   const auto turned = RenderedRoom::Pose({0.5, 0, 0}, 0, 8);
   EXPECT_THROW(BuildAreaTarget("wrong", {a, b}, {Room().Photograph(a), Room().Photograph(turned)}),
                AreaMapError);
+}
+
+TEST_F(AreaTrackingTest, SessionFindsAndFollowsTheAreaInOurAxes) {
+  WriteDataset({{Map()}}, Folder() / "room.xml");
+  auto& session = AppWide<TrackingSession>();
+  session.UseTracker(miravo::TargetKind::Area, AreaTrackerLoader());
+  const auto object = SceneObject::Create("ARCamera");
+  object->AddComponent<Camera>();
+  object->AddComponent<TrackingCamera>();
+  session.Initialize();
+  const auto observer =
+      Await(session.CreateObserver(miravo::TargetKind::Area, Folder() / "room.xml", "room"));
+  int found = 0;
+  observer->OnTargetFound.Add(observer.Get(), [&found] { ++found; });
+
+  const auto pose = [](int step) { return RenderedRoom::Pose({0.3, 0.1, -0.2 + 0.02 * step}, 30); };
+  const auto show = [&](int step) {
+    AppWide<CameraFrames>().Put(
+        ToDeviceFrame({Room().Photograph(pose(step)), RenderedRoom::Camera(), step / 30.0}));
+    RunFrames();
+  };
+  int step = 0;
+  while (!observer->IsFound() && step < 20) show(step++);
+  ASSERT_TRUE(observer->IsFound());
+  for (const int end = step + 10; step < end; ++step) show(step);
+  EXPECT_EQ(found, 1);
+  EXPECT_EQ(observer->Status(), PoseStatus::Tracked);
+
+  // A point of the map, in the area's space of our axes, lands where the camera sees it: its
+  // place in the camera's space, with y up.
+  const auto truth = pose(step - 1);
+  const glm::dvec3 point(Map().features[0].point);
+  const glm::dvec3 seen = truth.rotation * point + truth.translation;
+  const Vec3 placed = observer->Pose().Matrix() * Vec4(point.x, -point.y, point.z, 1);
+  EXPECT_NEAR(placed.x, seen.x, 0.02);
+  EXPECT_NEAR(placed.y, -seen.y, 0.02);
+  EXPECT_NEAR(placed.z, seen.z, 0.02);
+
+  EXPECT_THAT([&] { AreaTrackerLoader()(Folder() / "room.xml", "hall"); },
+              ThrowsMessage<DatasetError>(HasSubstr("no area target named hall")));
 }
 
 }  // namespace
