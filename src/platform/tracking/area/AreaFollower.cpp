@@ -1,6 +1,8 @@
 #include <opencv2/imgproc.hpp>
 #include <opencv2/video/tracking.hpp>
 
+#include <algorithm>
+
 #include "platform/tracking/area/AreaLocaliser.h"
 #include "platform/tracking/area/AreaPose.h"
 
@@ -12,8 +14,9 @@ constexpr float kRoundTripTolerance = 1.0F;
 /// In pixels of a picture 1000 pixels across.
 constexpr double kTolerance = 3.0;
 constexpr int kMinimumPoints = 15;
-/// The share of the points it started with below which following no longer trusts itself.
-constexpr double kMinimumShare = 0.3;
+/// The share of the followed points that must agree with the pose: fewer means the picture has
+/// changed under them, rather than that they left it.
+constexpr double kMinimumShare = 0.5;
 
 cv::Mat Grey(const CameraImage& image) {
   const auto grey = image.Format() == ImagePixelFormat::Grayscale
@@ -24,6 +27,31 @@ cv::Mat Grey(const CameraImage& image) {
       .clone();
 }
 
+/// Moves `pixels` from `from` to `to` by optical flow, and tells which of them arrived: found
+/// both ways, and back where they started.
+std::vector<bool> FollowPoints(const cv::Mat& from, const cv::Mat& to,
+                               std::vector<cv::Point2f>& pixels) {
+  if (pixels.empty()) return {};
+  std::vector<cv::Point2f> ahead;
+  std::vector<uint8_t> foundAhead;
+  std::vector<uint8_t> foundBack;
+  std::vector<float> errors;
+  const cv::Size window(21, 21);
+  cv::calcOpticalFlowPyrLK(from, to, pixels, ahead, foundAhead, errors, window, 3);
+  auto back = pixels;
+  cv::calcOpticalFlowPyrLK(
+      to, from, ahead, back, foundBack, errors, window, 3,
+      cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 30, 0.01),
+      cv::OPTFLOW_USE_INITIAL_FLOW);
+  std::vector<bool> kept(pixels.size());
+  for (size_t at = 0; at < pixels.size(); ++at) {
+    kept[at] = foundAhead[at] != 0 && foundBack[at] != 0 &&
+               cv::norm(back[at] - pixels[at]) <= kRoundTripTolerance;
+  }
+  pixels = std::move(ahead);
+  return kept;
+}
+
 }  // namespace
 
 struct AreaFollower::State {
@@ -31,7 +59,6 @@ struct AreaFollower::State {
   std::vector<glm::vec3> points;
   std::vector<cv::Point2f> pixels;
   CameraPose pose;
-  size_t started = 0;
 };
 
 AreaFollower::AreaFollower() = default;
@@ -41,13 +68,39 @@ AreaFollower& AreaFollower::operator=(AreaFollower&&) noexcept = default;
 
 bool AreaFollower::IsFollowing() const { return _state != nullptr; }
 
+int AreaFollower::Points() const {
+  return _state == nullptr ? 0 : static_cast<int>(_state->points.size());
+}
+
+void AreaFollower::Add(const CameraImage& seenIn, const AreaSighting& sighting) {
+  if (_state == nullptr || sighting.points.empty()) return;
+  auto& state = *_state;
+  const auto earlier = Grey(seenIn);
+  if (earlier.size() != state.previous.size()) return;
+  const auto followed = [&](const glm::vec3& point) {
+    return std::ranges::find(state.points, point) != state.points.end();
+  };
+  std::vector<glm::vec3> points;
+  std::vector<cv::Point2f> pixels;
+  for (size_t at = 0; at < sighting.points.size(); ++at) {
+    if (followed(sighting.points[at])) continue;
+    points.push_back(sighting.points[at]);
+    pixels.emplace_back(sighting.pixels[at].x, sighting.pixels[at].y);
+  }
+  const auto kept = FollowPoints(earlier, state.previous, pixels);
+  for (size_t at = 0; at < kept.size(); ++at) {
+    if (!kept[at]) continue;
+    state.points.push_back(points[at]);
+    state.pixels.push_back(pixels[at]);
+  }
+}
+
 void AreaFollower::Start(const CameraImage& image, const AreaSighting& sighting) {
   auto state = std::make_unique<State>();
   state->previous = Grey(image);
   state->points = sighting.points;
   for (const auto& pixel : sighting.pixels) state->pixels.emplace_back(pixel.x, pixel.y);
   state->pose = sighting.pose;
-  state->started = state->points.size();
   _state = std::move(state);
 }
 
@@ -64,33 +117,19 @@ std::optional<AreaSighting> AreaFollower::Follow(const CameraImage& image,
                           ? intrinsics
                           : intrinsics.ScaledTo(image.Width(), image.Height());
 
-  std::vector<cv::Point2f> ahead;
-  std::vector<cv::Point2f> back;
-  std::vector<uint8_t> foundAhead;
-  std::vector<uint8_t> foundBack;
-  std::vector<float> errors;
-  const cv::Size window(21, 21);
-  cv::calcOpticalFlowPyrLK(state.previous, current, state.pixels, ahead, foundAhead, errors, window,
-                           3);
-  back = state.pixels;
-  cv::calcOpticalFlowPyrLK(
-      current, state.previous, ahead, back, foundBack, errors, window, 3,
-      cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 30, 0.01),
-      cv::OPTFLOW_USE_INITIAL_FLOW);
+  auto moved = state.pixels;
+  const auto kept = FollowPoints(state.previous, current, moved);
   std::vector<glm::vec3> points;
   std::vector<glm::vec2> pixels;
-  for (size_t at = 0; at < ahead.size(); ++at) {
-    if (foundAhead[at] == 0 || foundBack[at] == 0 ||
-        cv::norm(back[at] - state.pixels[at]) > kRoundTripTolerance) {
-      continue;
-    }
+  for (size_t at = 0; at < moved.size(); ++at) {
+    if (!kept[at]) continue;
     points.push_back(state.points[at]);
-    pixels.emplace_back(ahead[at].x, ahead[at].y);
+    pixels.emplace_back(moved[at].x, moved[at].y);
   }
 
   const double scale = std::max(image.Width(), image.Height()) / 1000.0;
   const int minimum = std::max(
-      kMinimumPoints, static_cast<int>(kMinimumShare * static_cast<double>(state.started)));
+      kMinimumPoints, static_cast<int>(kMinimumShare * static_cast<double>(points.size())));
   auto sighting = FitAreaPose(points, pixels, camera,
                               {.guess = state.pose,
                                .iterations = 100,

@@ -65,6 +65,11 @@ class AreaFollower {
   /// After a loss, `Start` again.
   std::optional<AreaSighting> Follow(const CameraImage& image, const Intrinsics& intrinsics);
   bool IsFollowing() const;
+  /// The points followed now.
+  int Points() const;
+  /// Adds the points of a sighting in an earlier picture, followed from there into the latest
+  /// one, leaving out those followed already. Does nothing when not following.
+  void Add(const CameraImage& seenIn, const AreaSighting& sighting);
 
  private:
   struct State;

@@ -4,6 +4,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 namespace miravo::tracking {
+namespace {
+
+/// Points below which a refresh starts, as a share of those followed after the last one.
+constexpr double kRefreshBelow = 0.6;
+/// The frames from the picture of a refresh to adding its points.
+constexpr int kRefreshFrames = 2;
+
+}  // namespace
 
 miravo::TargetPose AreaPoseInOurAxes(const CameraPose& pose) {
   // Turning y round on both sides: S R S and S t, with S = diag(1, -1, 1).
@@ -30,16 +38,35 @@ void AreaTracker::Lock(const CameraFrame& frame, const miravo::TargetPose& pose)
     std::lock_guard lock(_mutex);
     found.swap(_found);
   }
-  _follower = {};
+  Reset();
   if (found && found->first.timestamp == frame.timestamp &&
       AreaPoseInOurAxes(found->second.pose) == pose) {
     _follower.Start(found->first.image, found->second);
+    _followedAfterRefresh = _follower.Points();
   }
+}
+
+void AreaTracker::Reset() {
+  _follower = {};
+  _refresh.reset();
 }
 
 miravo::TrackedPose AreaTracker::Follow(const CameraFrame& frame) {
   const auto sighting = _follower.Follow(frame.image, frame.intrinsics);
-  if (!sighting) return {};
+  if (!sighting) {
+    _refresh.reset();
+    return {};
+  }
+  if (_refresh && ++_refresh->framesSince >= kRefreshFrames) {
+    if (const auto found = _refresh->sighting.get()) _follower.Add(_refresh->frame.image, *found);
+    _refresh.reset();
+    _followedAfterRefresh = _follower.Points();
+  } else if (!_refresh && _follower.Points() < kRefreshBelow * _followedAfterRefresh) {
+    _refresh.emplace(Refresh{frame, {}, 0});
+    _refresh->sighting = std::async(std::launch::async, [this, &picture = _refresh->frame] {
+      return _localiser.Locate(picture.image, picture.intrinsics);
+    });
+  }
   return {PoseStatus::Tracked, AreaPoseInOurAxes(sighting->pose)};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <mutex>
 
 #include "platform/tracking/area/AreaLocaliser.h"
@@ -8,6 +9,8 @@
 namespace miravo::tracking {
 
 /// An area target as the session tracks it: localised on a worker, then followed frame to frame.
+/// As the followed points leave the picture, it localises a frame again on a thread of its own
+/// and adds the points found there, a fixed number of frames later so that runs repeat.
 ///
 /// The area's own space, in our axes, is that of its posed photos with y turned round: photos
 /// posed in OpenCV's axes (y down) give content placed with y up.
@@ -21,7 +24,7 @@ class AreaTracker final : public ITargetTracker {
   /// next `Follow` reports the area lost.
   void Lock(const CameraFrame& frame, const miravo::TargetPose& pose) override;
   miravo::TrackedPose Follow(const CameraFrame& frame) override;
-  void Reset() override { _follower = {}; }
+  void Reset() override;
 
  private:
   AreaLocaliser _localiser;
@@ -29,6 +32,15 @@ class AreaTracker final : public ITargetTracker {
   mutable std::mutex _mutex;
   mutable std::optional<std::pair<CameraFrame, AreaSighting>> _found;
   AreaFollower _follower;
+
+  /// Localising a frame while following, to add its points.
+  struct Refresh {
+    CameraFrame frame;
+    std::future<std::optional<AreaSighting>> sighting;
+    int framesSince = 0;
+  };
+  std::optional<Refresh> _refresh;
+  int _followedAfterRefresh = 0;
 };
 
 /// Loads area targets for the session; other kinds of target in the dataset are refused with a

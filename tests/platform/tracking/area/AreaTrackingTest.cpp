@@ -117,6 +117,36 @@ TEST_F(AreaTrackingTest, FollowsAWalkWithoutDriftAndLosesABlankPicture) {
   EXPECT_FALSE(follower.Follow(picture, camera).has_value());
 }
 
+TEST_F(AreaTrackingTest, TrackerKeepsTheAreaThroughAFullTurn) {
+  AreaTracker tracker(Map());
+  const auto camera = RenderedRoom::Camera();
+  int tracked = 0;
+  int detections = 0;
+  std::vector<double> errors;
+  constexpr int kFrames = 120;
+  for (int step = 0; step < kFrames; ++step) {
+    const auto truth = RenderedRoom::Pose({0.3, 0.1, -0.2}, 3.0 * step);
+    const CameraFrame frame{Room().Photograph(truth), camera, step / 30.0};
+    auto followed = tracker.Follow(frame);
+    if (followed.status == PoseStatus::NoPose) {
+      ++detections;
+      const auto found = tracker.Detect(frame);
+      if (!found) continue;
+      tracker.Lock(frame, *found);
+      followed.pose = *found;
+    }
+    ++tracked;
+    const glm::dvec3 centre = -(glm::transpose(truth.rotation) * truth.translation);
+    // The camera's centre in the area's space of our axes.
+    const glm::dvec3 placed = glm::inverse(glm::dmat4(followed.pose.Matrix()))[3];
+    errors.push_back(glm::distance(placed, centre * glm::dvec3(1, -1, 1)));
+  }
+  EXPECT_GE(tracked, kFrames * 98 / 100);
+  EXPECT_EQ(detections, 1) << "points are added as others leave the picture";
+  std::ranges::nth_element(errors, errors.begin() + errors.size() / 2);
+  EXPECT_LT(errors[errors.size() / 2], 0.02);
+}
+
 TEST_F(AreaTrackingTest, MapsOnlyPhotosThatAgreeOnEnoughPoints) {
   const auto camera = RenderedRoom::Camera();
   const auto a = RenderedRoom::WithCamera(RenderedRoom::Pose({0, 0, 0}, 0));
