@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cmath>
 
 #include "platform/core/base/Format.h"
 #include "platform/tracking/camera/PictureSource.h"
@@ -14,7 +15,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-double Round(double value, double step) { return std::round(value / step) * step; }
+/// To `digits` decimals, as the nearest double prints.
+double Round(double value, int digits) {
+  const double scale = std::pow(10.0, digits);
+  return std::round(value * scale) / scale;
+}
 
 Json LocateImage(const tracking::ImageDetector& detector, const tracking::CameraImage& photo,
                  tracking::Intrinsics intrinsics) {
@@ -22,7 +27,7 @@ Json LocateImage(const tracking::ImageDetector& detector, const tracking::Camera
   const auto sighting = detector.Detect(photo);
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  Json result = {{"found", false}, {"ms", Round(ms, 0.1)}};
+  Json result = {{"found", false}, {"ms", Round(ms, 1)}};
   if (!sighting) return result;
 
   const tracking::DatasetTarget& target = detector.Target();
@@ -38,7 +43,7 @@ Json LocateImage(const tracking::ImageDetector& detector, const tracking::Camera
   Json corners = Json::array();
   for (const glm::dvec2& corner :
        tracking::ProjectCorners(sighting->homography, target.pictureWidth, target.pictureHeight)) {
-    corners.push_back({Round(corner.x, 0.01), Round(corner.y, 0.01)});
+    corners.push_back({Round(corner.x, 2), Round(corner.y, 2)});
   }
   result["corners"] = corners;
   return result;
@@ -68,6 +73,8 @@ void Locate(const std::filesystem::path& dataset, const std::vector<std::filesys
         Format("{0}: '{1}' is an area target, which this tool cannot locate yet.", dataset.string(),
                target.name));
   }
+  // The time reported is the detector's on one thread, as it runs in the app.
+  tracking::KeepVisionOnCallingThreads();
   const tracking::ImageDetector detector(target);
   for (const auto& photo : photos) {
     Json result = {{"photo", photo.string()}};
