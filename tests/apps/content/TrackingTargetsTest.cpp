@@ -28,7 +28,8 @@ TEST_F(TrackingTargetsTest, LocatesAnImageTargetInEachPhotoAlone) {
   MakeImageTargetDataset(Png(poster, "poster.png"), "poster", 0.8, dataset);
 
   const Intrinsics camera{500, 500, 319.5, 239.5, 640, 480};
-  const Homography truth = Seen(camera, Turned(30, {-0.3, -0.2, 1.2}), 400, 300, {0.8, 0.6});
+  const Homography truth =
+      HomographyFromPose(Turned(30, {-0.3, -0.2, 1.2}), camera, 400, 300, {0.8, 0.6});
   CameraImage photo = Poster(640, 480, 11);
   Draw(poster, truth, photo);
   std::vector<nlohmann::json> lines;

@@ -37,7 +37,8 @@ TEST_F(ImageTrackingTest, FindsAPosterFromManySidesAndNothingElse) {
   for (const auto& [yaw, at] : {Case{0, {-0.2, -0.15, 0.45}}, Case{20, {-0.15, -0.1, 1.0}},
                                 Case{-50, {-0.1, -0.15, 0.5}}, Case{55, {-0.1, -0.15, 0.6}}}) {
     CameraImage camera = Poster(640, 480, 7);  // a busy background of another print
-    const Homography truth = Seen(kCamera, Turned(yaw, at), kWidth, kHeight, {0.4, 0.3});
+    const Homography truth =
+        HomographyFromPose(Turned(yaw, at), kCamera, kWidth, kHeight, {0.4, 0.3});
     Draw(poster, truth, camera);
     const auto sighting = detector.Detect(camera);
     ASSERT_TRUE(sighting) << yaw;
@@ -78,8 +79,8 @@ TEST_F(ImageTrackingTest, FollowsAMovingPosterWithoutDriftAndLosesItInTheDark) {
   const auto frame = [&](int step) {
     CameraImage camera = Poster(640, 480, 9);
     const double sway = std::sin(step * 0.2);
-    const Homography truth = Seen(kCamera, Turned(10 * sway, {-0.2 + 0.03 * sway, -0.15, 0.6}),
-                                  kWidth, kHeight, {0.4, 0.3});
+    const Homography truth = HomographyFromPose(Turned(10 * sway, {-0.2 + 0.03 * sway, -0.15, 0.6}),
+                                                kCamera, kWidth, kHeight, {0.4, 0.3});
     Draw(poster, truth, camera);
     return std::pair{camera, truth};
   };
@@ -110,6 +111,12 @@ TEST_F(ImageTrackingTest, TurnsThePoseIntoOurAxes) {
   const glm::dvec3 right = turned.rotation * glm::dvec3(1, 0, 0);
   EXPECT_NEAR(right.z, -std::sin(30 * 3.14159265358979 / 180), 1e-9);
   EXPECT_NEAR(right.y, 0, 1e-9);
+
+  // And back, as a tracker that follows from a pose does.
+  const CameraPose pose = Turned(-35, {0.1, -0.2, 0.8});
+  const CameraPose back = FromOurAxes(ToOurAxes(pose, {0.4, 0.3}), {0.4, 0.3});
+  EXPECT_LT(glm::distance(back.translation, pose.translation), 1e-9);
+  for (int i = 0; i < 9; ++i) EXPECT_NEAR(back.rotation[i], pose.rotation[i], 1e-9) << i;
 }
 
 }  // namespace

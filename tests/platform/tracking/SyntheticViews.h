@@ -61,29 +61,7 @@ inline void Draw(const CameraImage& picture, const Homography& homography, Camer
   }
 }
 
-/// What a camera of `intrinsics` sees of a target of `size` metres (OpenCV's axes) at `pose`.
-inline Homography Seen(const Intrinsics& k, const CameraPose& pose, int width, int height,
-                       glm::dvec2 size) {
-  const auto& r = pose.rotation;
-  const glm::dvec3 t = pose.translation;
-  // Picture pixel (u, v) lies at ((u + 0.5) sx, (v + 0.5) sy, 0) on the target.
-  const double sx = size.x / width;
-  const double sy = size.y / height;
-  Homography m{};
-  for (int row = 0; row < 3; ++row) {
-    m[row * 3] = r[row * 3] * sx;
-    m[row * 3 + 1] = r[row * 3 + 1] * sy;
-    m[row * 3 + 2] = r[row * 3] * sx * 0.5 + r[row * 3 + 1] * sy * 0.5 + t[row];
-  }
-  Homography h{};
-  for (int column = 0; column < 3; ++column) {
-    h[column] = k.fx * m[column] + k.cx * m[6 + column];
-    h[3 + column] = k.fy * m[3 + column] + k.cy * m[6 + column];
-    h[6 + column] = m[6 + column];
-  }
-  return h;
-}
-
+/// A target turned about its vertical axis, at `translation` from the camera (OpenCV's axes).
 inline CameraPose Turned(double yawDegrees, glm::dvec3 translation) {
   const double a = yawDegrees * 3.14159265358979 / 180;
   return {{std::cos(a), 0, std::sin(a), 0, 1, 0, -std::sin(a), 0, std::cos(a)}, translation};

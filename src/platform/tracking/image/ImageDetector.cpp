@@ -302,6 +302,12 @@ ImageFollower& ImageFollower::operator=(ImageFollower&&) noexcept = default;
 
 bool ImageFollower::IsFollowing() const { return _state->following; }
 
+void ImageFollower::Stop() {
+  _state->following = false;
+  _state->previous.release();
+  _state->previousPoints.clear();
+}
+
 void ImageFollower::Start(const CameraImage& image, const ImageSighting& sighting) {
   State& state = *_state;
   CameraImage converted;

@@ -62,6 +62,8 @@ class ImageFollower {
   /// a picture that no longer matches the target). After a loss, `Start` again.
   std::optional<ImageSighting> Follow(const CameraImage& image);
   bool IsFollowing() const;
+  /// Forgets what it followed.
+  void Stop();
 
  private:
   struct State;
