@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cmath>
 
 #include "platform/core/base/Format.h"
-#include "platform/tracking/VisionThreads.h"
 #include "platform/tracking/area/AreaLocaliser.h"
 #include "platform/tracking/area/AreaMapBuilder.h"
 #include "platform/tracking/area/PosedPhotos.h"
@@ -18,7 +18,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-double Round(double value, double step) { return std::round(value / step) * step; }
+/// To `digits` decimals, as the nearest double prints.
+double Round(double value, int digits) {
+  const double scale = std::pow(10.0, digits);
+  return std::round(value * scale) / scale;
+}
 
 Json LocateImage(const tracking::ImageDetector& detector, const tracking::CameraImage& photo,
                  tracking::Intrinsics intrinsics) {
@@ -26,7 +30,7 @@ Json LocateImage(const tracking::ImageDetector& detector, const tracking::Camera
   const auto sighting = detector.Detect(photo);
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  Json result = {{"found", false}, {"ms", Round(ms, 0.1)}};
+  Json result = {{"found", false}, {"ms", Round(ms, 1)}};
   if (!sighting) return result;
 
   const tracking::DatasetTarget& target = detector.Target();
@@ -42,7 +46,7 @@ Json LocateImage(const tracking::ImageDetector& detector, const tracking::Camera
   Json corners = Json::array();
   for (const glm::dvec2& corner :
        tracking::ProjectCorners(sighting->homography, target.pictureWidth, target.pictureHeight)) {
-    corners.push_back({Round(corner.x, 0.01), Round(corner.y, 0.01)});
+    corners.push_back({Round(corner.x, 2), Round(corner.y, 2)});
   }
   result["corners"] = corners;
   return result;
@@ -56,7 +60,7 @@ Json LocateInArea(const tracking::AreaLocaliser& localiser, const tracking::Came
   const auto sighting = localiser.Locate(photo, intrinsics);
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  Json result = {{"found", sighting.has_value()}, {"ms", Round(ms, 0.1)}};
+  Json result = {{"found", sighting.has_value()}, {"ms", Round(ms, 1)}};
   if (sighting) {
     result["R"] = sighting->pose.rotation;
     const auto& t = sighting->pose.translation;
@@ -95,8 +99,8 @@ void Locate(const std::filesystem::path& dataset, const std::vector<std::filesys
     throw tracking::DatasetError(Format("{0}: the dataset holds no target.", dataset.string()));
   }
   const tracking::DatasetTarget& target = read.targets.front();
-  // Each photo's time is that of one thread, as on the phone's tracking worker.
-  tracking::LimitVisionThreads(1);
+  // The time reported is the detector's on one thread, as it runs in the app.
+  tracking::KeepVisionOnCallingThreads();
   if (target.kind == tracking::TargetKind::Area) {
     const tracking::AreaLocaliser localiser(target);
     for (const auto& photo : photos) {

@@ -1,5 +1,6 @@
 #include "shell/launch/ModuleLaunch.h"
 
+#include "ar/ArComponents.h"
 #include "content/ContentComponents.h"
 #include "hostbridge/HostBridgeComponents.h"
 #include "hostbridge/messaging/NativeMessageBroker.h"
@@ -29,6 +30,7 @@ void ModuleLaunch::RegisterComponents() {
   RegisterUiComponents();
   RegisterDownloadComponents();
   RegisterLandingComponents();
+  RegisterArComponents();
 }
 
 void ModuleLaunch::Start() {

@@ -1,6 +1,6 @@
 #include <cmath>
-#include <random>
 
+#include "platform/tracking/SyntheticViews.h"
 #include "platform/tracking/image/ImageDetector.h"
 #include "platform/tracking/image/ImageTarget.h"
 #include "support/AppTest.h"
@@ -9,85 +9,6 @@ namespace miravo::tracking {
 namespace {
 
 class ImageTrackingTest : public AppTest {};
-
-/// A poster of our own: overlapping discs and bars of many tones, different for each seed.
-CameraImage Poster(int width, int height, unsigned seed) {
-  std::mt19937 random(seed);
-  std::uniform_real_distribution<double> unit(0, 1);
-  CameraImage image(width, height, ImagePixelFormat::Grayscale);
-  std::fill(image.Bytes().begin(), image.Bytes().end(), uint8_t{128});
-  for (int shape = 0; shape < 400; ++shape) {
-    const double cx = unit(random) * width;
-    const double cy = unit(random) * height;
-    const double radius = 3 + unit(random) * width / 14;
-    const auto tone = static_cast<uint8_t>(unit(random) * 255);
-    const bool disc = unit(random) < 0.5;
-    for (int y = std::max(0, static_cast<int>(cy - radius));
-         y < std::min(height, static_cast<int>(cy + radius)); ++y) {
-      for (int x = std::max(0, static_cast<int>(cx - radius));
-           x < std::min(width, static_cast<int>(cx + radius)); ++x) {
-        const bool inside =
-            disc ? std::hypot(x - cx, y - cy) < radius : std::abs(y - cy) < radius / 3;
-        if (inside) image.Row(y)[x] = tone;
-      }
-    }
-  }
-  return image;
-}
-
-/// Draws `picture` into `into` where `homography` (picture to camera pixels) puts it, sampling
-/// bilinearly, as a camera would see a flat print.
-void Draw(const CameraImage& picture, const Homography& homography, CameraImage& into) {
-  const double* h = homography.data();
-  // The inverse, by cofactors.
-  const Homography inverse = {
-      h[4] * h[8] - h[5] * h[7], h[2] * h[7] - h[1] * h[8], h[1] * h[5] - h[2] * h[4],
-      h[5] * h[6] - h[3] * h[8], h[0] * h[8] - h[2] * h[6], h[2] * h[3] - h[0] * h[5],
-      h[3] * h[7] - h[4] * h[6], h[1] * h[6] - h[0] * h[7], h[0] * h[4] - h[1] * h[3]};
-  for (int y = 0; y < into.Height(); ++y) {
-    for (int x = 0; x < into.Width(); ++x) {
-      const glm::dvec2 at = Apply(inverse, {x, y});
-      if (!(at.x >= 0 && at.y >= 0 && at.x < picture.Width() - 1 && at.y < picture.Height() - 1)) {
-        continue;
-      }
-      const int px = static_cast<int>(at.x);
-      const int py = static_cast<int>(at.y);
-      const double fx = at.x - px;
-      const double fy = at.y - py;
-      const double top = picture.Row(py)[px] * (1 - fx) + picture.Row(py)[px + 1] * fx;
-      const double bottom = picture.Row(py + 1)[px] * (1 - fx) + picture.Row(py + 1)[px + 1] * fx;
-      into.Row(y)[x] = static_cast<uint8_t>(std::lround(top * (1 - fy) + bottom * fy));
-    }
-  }
-}
-
-/// What a camera of `intrinsics` sees of a target of `size` metres (OpenCV's axes) at `pose`.
-Homography Seen(const Intrinsics& k, const CameraPose& pose, int width, int height,
-                glm::dvec2 size) {
-  const auto& r = pose.rotation;
-  const glm::dvec3 t = pose.translation;
-  // Picture pixel (u, v) lies at ((u + 0.5) sx, (v + 0.5) sy, 0) on the target.
-  const double sx = size.x / width;
-  const double sy = size.y / height;
-  Homography m{};
-  for (int row = 0; row < 3; ++row) {
-    m[row * 3] = r[row * 3] * sx;
-    m[row * 3 + 1] = r[row * 3 + 1] * sy;
-    m[row * 3 + 2] = r[row * 3] * sx * 0.5 + r[row * 3 + 1] * sy * 0.5 + t[row];
-  }
-  Homography h{};
-  for (int column = 0; column < 3; ++column) {
-    h[column] = k.fx * m[column] + k.cx * m[6 + column];
-    h[3 + column] = k.fy * m[3 + column] + k.cy * m[6 + column];
-    h[6 + column] = m[6 + column];
-  }
-  return h;
-}
-
-CameraPose Turned(double yawDegrees, glm::dvec3 translation) {
-  const double a = yawDegrees * 3.14159265358979 / 180;
-  return {{std::cos(a), 0, std::sin(a), 0, 1, 0, -std::sin(a), 0, std::cos(a)}, translation};
-}
 
 double CornerError(const Homography& found, const Homography& truth, int width, int height) {
   double largest = 0;
@@ -116,7 +37,8 @@ TEST_F(ImageTrackingTest, FindsAPosterFromManySidesAndNothingElse) {
   for (const auto& [yaw, at] : {Case{0, {-0.2, -0.15, 0.45}}, Case{20, {-0.15, -0.1, 1.0}},
                                 Case{-50, {-0.1, -0.15, 0.5}}, Case{55, {-0.1, -0.15, 0.6}}}) {
     CameraImage camera = Poster(640, 480, 7);  // a busy background of another print
-    const Homography truth = Seen(kCamera, Turned(yaw, at), kWidth, kHeight, {0.4, 0.3});
+    const Homography truth =
+        HomographyFromPose(Turned(yaw, at), kCamera, kWidth, kHeight, {0.4, 0.3});
     Draw(poster, truth, camera);
     const auto sighting = detector.Detect(camera);
     ASSERT_TRUE(sighting) << yaw;
@@ -157,8 +79,8 @@ TEST_F(ImageTrackingTest, FollowsAMovingPosterWithoutDriftAndLosesItInTheDark) {
   const auto frame = [&](int step) {
     CameraImage camera = Poster(640, 480, 9);
     const double sway = std::sin(step * 0.2);
-    const Homography truth = Seen(kCamera, Turned(10 * sway, {-0.2 + 0.03 * sway, -0.15, 0.6}),
-                                  kWidth, kHeight, {0.4, 0.3});
+    const Homography truth = HomographyFromPose(Turned(10 * sway, {-0.2 + 0.03 * sway, -0.15, 0.6}),
+                                                kCamera, kWidth, kHeight, {0.4, 0.3});
     Draw(poster, truth, camera);
     return std::pair{camera, truth};
   };
@@ -189,6 +111,12 @@ TEST_F(ImageTrackingTest, TurnsThePoseIntoOurAxes) {
   const glm::dvec3 right = turned.rotation * glm::dvec3(1, 0, 0);
   EXPECT_NEAR(right.z, -std::sin(30 * 3.14159265358979 / 180), 1e-9);
   EXPECT_NEAR(right.y, 0, 1e-9);
+
+  // And back, as a tracker that follows from a pose does.
+  const CameraPose pose = Turned(-35, {0.1, -0.2, 0.8});
+  const CameraPose back = FromOurAxes(ToOurAxes(pose, {0.4, 0.3}), {0.4, 0.3});
+  EXPECT_LT(glm::distance(back.translation, pose.translation), 1e-9);
+  for (int i = 0; i < 9; ++i) EXPECT_NEAR(back.rotation[i], pose.rotation[i], 1e-9) << i;
 }
 
 }  // namespace

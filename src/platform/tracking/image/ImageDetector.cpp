@@ -6,6 +6,7 @@
 #include <opencv2/video/tracking.hpp>
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/tracking/image/ImageFeatures.h"
 
@@ -17,6 +18,8 @@ using Settings = ImageFeatureSettings;
 constexpr float kRatio = 0.8f;
 constexpr double kInlierPixels = 4;
 constexpr int kLeastInliers = 15;
+constexpr int kClearWinner = 60;
+constexpr int kAligningSide = 320;
 /// The alignment's correlation with the target that a sighting needs. Wrong places score well
 /// below it; a true one under other light or blur stays above.
 constexpr double kLeastCorrelation = 0.55;
@@ -39,10 +42,10 @@ Homography FromMatx(const cv::Matx33d& m) {
   return h;
 }
 
-/// From the stored target picture's pixels to the author's, pixel centres kept.
-cv::Matx33d StoredToOriginal(const DatasetTarget& target) {
-  const double sx = static_cast<double>(target.pictureWidth) / target.picture.Width();
-  const double sy = static_cast<double>(target.pictureHeight) / target.picture.Height();
+/// From the pixels of a copy of the target picture of `size` to the author's, pixel centres kept.
+cv::Matx33d ToOriginal(const DatasetTarget& target, cv::Size size) {
+  const double sx = static_cast<double>(target.pictureWidth) / size.width;
+  const double sy = static_cast<double>(target.pictureHeight) / size.height;
   return {sx, 0, 0.5 * sx - 0.5, 0, sy, 0.5 * sy - 0.5, 0, 0, 1};
 }
 
@@ -71,13 +74,54 @@ bool IsPlausible(const cv::Matx33d& h, cv::Size picture, cv::Size image) {
   return shortest > 8 && longest < 20 * shortest;
 }
 
+struct Match {
+  int query;
+  int train;
+};
+
+int Distance(const uint64_t* a, const uint64_t* b) {
+  return std::popcount(a[0] ^ b[0]) + std::popcount(a[1] ^ b[1]) + std::popcount(a[2] ^ b[2]) +
+         std::popcount(a[3] ^ b[3]);
+}
+
+/// Each camera descriptor's nearest among the view's, kept when it is clearly nearer than the
+/// next (the ratio test), so that repeated texture does not vote.
+void MatchUnique(const cv::Mat& query, const cv::Mat& train, std::vector<Match>& matches) {
+  static_assert(ImageFeatureSettings::kDescriptorBytes == 4 * sizeof(uint64_t));
+  matches.clear();
+  for (int q = 0; q < query.rows; ++q) {
+    const auto* a = query.ptr<uint64_t>(q);
+    int nearest = INT32_MAX;
+    int next = INT32_MAX;
+    int index = -1;
+    for (int t = 0; t < train.rows; ++t) {
+      const int distance = Distance(a, train.ptr<uint64_t>(t));
+      if (distance < next) {
+        if (distance < nearest) {
+          next = nearest;
+          nearest = distance;
+          index = t;
+        } else {
+          next = distance;
+        }
+      }
+    }
+    if (index >= 0 && nearest < kRatio * next) matches.push_back({q, index});
+  }
+}
+
 }  // namespace
+
+void KeepVisionOnCallingThreads() { cv::setNumThreads(0); }
 
 struct ImageDetector::State {
   DatasetTarget target;
   cv::Ptr<cv::ORB> orb;
   cv::Mat picture;
   cv::Matx33d storedToOriginal;
+  /// The picture that the camera's is aligned with, smaller: alignment costs by its pixels.
+  cv::Mat aligning;
+  cv::Matx33d aligningToOriginal;
   /// Each view's descriptors and target positions.
   struct Group {
     cv::Mat descriptors;
@@ -85,7 +129,6 @@ struct ImageDetector::State {
   };
   std::vector<Group> groups;
   cv::Size pictureSize;
-  cv::BFMatcher matcher{cv::NORM_HAMMING};
 };
 
 ImageDetector::ImageDetector(DatasetTarget target) : _state(std::make_unique<State>()) {
@@ -101,8 +144,15 @@ ImageDetector::ImageDetector(DatasetTarget target) : _state(std::make_unique<Sta
   state.picture =
       cv::Mat(t.picture.Height(), t.picture.Width(), CV_8UC1,
               const_cast<uint8_t*>(t.picture.Row(0)), static_cast<size_t>(t.picture.Stride()));
-  state.storedToOriginal = StoredToOriginal(t);
+  state.storedToOriginal = ToOriginal(t, {t.picture.Width(), t.picture.Height()});
   state.pictureSize = {t.pictureWidth, t.pictureHeight};
+  const double shrink = std::max(
+      1.0, std::max(state.picture.cols, state.picture.rows) / static_cast<double>(kAligningSide));
+  cv::resize(state.picture, state.aligning,
+             {static_cast<int>(std::lround(state.picture.cols / shrink)),
+              static_cast<int>(std::lround(state.picture.rows / shrink))},
+             0, 0, cv::INTER_AREA);
+  state.aligningToOriginal = ToOriginal(t, state.aligning.size());
   const int groups = std::ranges::max(t.features, {}, &Feature::group).group + 1;
   state.groups.resize(groups);
   std::vector<std::vector<int>> members(groups);
@@ -139,40 +189,35 @@ std::optional<ImageSighting> ImageDetector::Detect(const CameraImage& image) con
   state.orb->detectAndCompute(grey, cv::noArray(), points, descriptors);
   if (points.size() < kLeastInliers) return std::nullopt;
 
-  // Every view votes with its own matches; the view that explains the most wins, and then the
-  // matches of all views that agree with it refine it.
+  // The views vote in turn, straight on first, each with its own matches; the view that explains
+  // the most wins, and the matches of every view tried that agree with it refine it. A clear
+  // winner ends the search early.
   std::vector<cv::Point2f> allTarget;
   std::vector<cv::Point2f> allSeen;
   cv::Matx33d best;
   int bestInliers = 0;
-  std::vector<std::vector<cv::DMatch>> pairs;
+  std::vector<Match> matches;
   for (const auto& group : state.groups) {
     if (group.descriptors.rows < 2) continue;
-    state.matcher.knnMatch(descriptors, group.descriptors, pairs, 2);
+    MatchUnique(descriptors, group.descriptors, matches);
     std::vector<cv::Point2f> onTarget;
     std::vector<cv::Point2f> seen;
-    for (const auto& pair : pairs) {
-      // The matcher can hand back an index one past the end for a view whose size is not a
-      // multiple of its block, so each one is checked.
-      if (pair.size() == 2 && pair[0].distance < kRatio * pair[1].distance &&
-          pair[0].trainIdx >= 0 && pair[0].trainIdx < std::ssize(group.onTarget) &&
-          pair[1].trainIdx < std::ssize(group.onTarget)) {
-        onTarget.push_back(group.onTarget[pair[0].trainIdx]);
-        seen.push_back(points[pair[0].queryIdx].pt);
-      }
+    for (const Match& match : matches) {
+      onTarget.push_back(group.onTarget[match.train]);
+      seen.push_back(points[match.query].pt);
     }
     allTarget.insert(allTarget.end(), onTarget.begin(), onTarget.end());
     allSeen.insert(allSeen.end(), seen.begin(), seen.end());
     if (std::ssize(onTarget) < kLeastInliers) continue;
     cv::Mat mask;
-    const cv::Mat h =
-        cv::findHomography(onTarget, seen, cv::RANSAC, kInlierPixels, mask, 2000, 0.995);
+    const cv::Mat h = cv::findHomography(onTarget, seen, cv::RHO, kInlierPixels, mask, 2000, 0.995);
     if (h.empty()) continue;
     const int inliers = cv::countNonZero(mask);
     if (inliers > bestInliers) {
       bestInliers = inliers;
       best = cv::Matx33d(h);
     }
+    if (bestInliers >= kClearWinner) break;
   }
   if (bestInliers < kLeastInliers || !IsPlausible(best, state.pictureSize, grey.size())) {
     return std::nullopt;
@@ -194,12 +239,12 @@ std::optional<ImageSighting> ImageDetector::Detect(const CameraImage& image) con
   }
 
   // Align the target picture itself with the camera's: sub-pixel, and a check that it is there.
-  cv::Matx33f warp = best * state.storedToOriginal;
+  cv::Matx33f warp = best * state.aligningToOriginal;
   double correlation = 0;
   try {
     correlation = cv::findTransformECC(
-        state.picture, grey, warp, cv::MOTION_HOMOGRAPHY,
-        cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 40, 1e-4), cv::noArray(),
+        state.aligning, grey, warp, cv::MOTION_HOMOGRAPHY,
+        cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 30, 1e-4), cv::noArray(),
         5);
   } catch (const cv::Exception&) {
     // The alignment diverged: what the features found is not the target after all, or is too
@@ -207,7 +252,7 @@ std::optional<ImageSighting> ImageDetector::Detect(const CameraImage& image) con
     return std::nullopt;
   }
   if (correlation < kLeastCorrelation) return std::nullopt;
-  const cv::Matx33d aligned = cv::Matx33d(warp) * state.storedToOriginal.inv();
+  const cv::Matx33d aligned = cv::Matx33d(warp) * state.aligningToOriginal.inv();
   if (!IsPlausible(aligned, state.pictureSize, grey.size())) return std::nullopt;
   return ImageSighting{FromMatx(aligned), static_cast<int>(agreeing.size())};
 }
@@ -242,7 +287,7 @@ ImageFollower::ImageFollower(const DatasetTarget& target) : _state(std::make_uni
                           const_cast<uint8_t*>(target.picture.Row(0)),
                           static_cast<size_t>(target.picture.Stride()))
                       .clone();
-  state.storedToOriginal = StoredToOriginal(target);
+  state.storedToOriginal = ToOriginal(target, {target.picture.Width(), target.picture.Height()});
   state.pictureSize = {target.pictureWidth, target.pictureHeight};
   cv::goodFeaturesToTrack(state.picture, state.onStored, kFollowedPoints, 0.01,
                           std::max(state.picture.cols, state.picture.rows) / 40.0);
@@ -256,6 +301,12 @@ ImageFollower::ImageFollower(ImageFollower&&) noexcept = default;
 ImageFollower& ImageFollower::operator=(ImageFollower&&) noexcept = default;
 
 bool ImageFollower::IsFollowing() const { return _state->following; }
+
+void ImageFollower::Stop() {
+  _state->following = false;
+  _state->previous.release();
+  _state->previousPoints.clear();
+}
 
 void ImageFollower::Start(const CameraImage& image, const ImageSighting& sighting) {
   State& state = *_state;

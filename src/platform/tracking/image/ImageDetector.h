@@ -7,6 +7,11 @@
 
 namespace miravo::tracking {
 
+/// Keeps the vision work on the threads that ask for it, rather than on a pool of the library's
+/// own: the platform runs detection on its workers, one thread each, and a second pool would
+/// compete with them and with the frame loop. Affects the whole process; call it at start-up.
+void KeepVisionOnCallingThreads();
+
 /// Where a detector or follower saw an image target.
 struct ImageSighting {
   /// From the target picture's pixels (`DatasetTarget::pictureWidth` × `pictureHeight`) to the
@@ -57,6 +62,8 @@ class ImageFollower {
   /// a picture that no longer matches the target). After a loss, `Start` again.
   std::optional<ImageSighting> Follow(const CameraImage& image);
   bool IsFollowing() const;
+  /// Forgets what it followed.
+  void Stop();
 
  private:
   struct State;

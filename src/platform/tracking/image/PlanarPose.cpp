@@ -73,6 +73,44 @@ TargetPose ToOurAxes(const CameraPose& pose, glm::dvec2 size) {
   return {position, glm::normalize(glm::quat_cast(rotation))};
 }
 
+CameraPose FromOurAxes(const TargetPose& pose, glm::dvec2 size) {
+  const glm::dmat3 rotation = glm::mat3_cast(pose.rotation);
+  const double flip[3] = {1, -1, 1};
+  CameraPose result;
+  auto& r = result.rotation;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      r[row * 3 + column] = flip[row] * rotation[column][row] * flip[column];
+    }
+  }
+  result.translation = {pose.position.x, -pose.position.y, pose.position.z};
+  for (int row = 0; row < 3; ++row) {
+    result.translation[row] -= r[row * 3] * size.x / 2 + r[row * 3 + 1] * size.y / 2;
+  }
+  return result;
+}
+
+Homography HomographyFromPose(const CameraPose& pose, const Intrinsics& k, int pictureWidth,
+                              int pictureHeight, glm::dvec2 size) {
+  const auto& r = pose.rotation;
+  // Picture pixel (u, v) lies at ((u + 0.5) sx, (v + 0.5) sy, 0) on the target.
+  const double sx = size.x / pictureWidth;
+  const double sy = size.y / pictureHeight;
+  Homography plane{};
+  for (int row = 0; row < 3; ++row) {
+    plane[row * 3] = r[row * 3] * sx;
+    plane[row * 3 + 1] = r[row * 3 + 1] * sy;
+    plane[row * 3 + 2] = (r[row * 3] * sx + r[row * 3 + 1] * sy) * 0.5 + pose.translation[row];
+  }
+  Homography h{};
+  for (int column = 0; column < 3; ++column) {
+    h[column] = k.fx * plane[column] + k.cx * plane[6 + column];
+    h[3 + column] = k.fy * plane[3 + column] + k.cy * plane[6 + column];
+    h[6 + column] = plane[6 + column];
+  }
+  return h;
+}
+
 glm::dmat4 TargetPose::Matrix() const {
   return glm::translate(glm::dmat4(1), position) * glm::mat4_cast(rotation);
 }

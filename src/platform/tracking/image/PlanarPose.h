@@ -43,6 +43,11 @@ std::optional<CameraPose> PoseFromHomography(const Homography& homography,
                                              int pictureHeight, glm::dvec2 size);
 
 TargetPose ToOurAxes(const CameraPose& pose, glm::dvec2 size);
+CameraPose FromOurAxes(const TargetPose& pose, glm::dvec2 size);
+
+/// Where a camera of `intrinsics` sees the pixels of a target's picture with the target at `pose`.
+Homography HomographyFromPose(const CameraPose& pose, const Intrinsics& intrinsics,
+                              int pictureWidth, int pictureHeight, glm::dvec2 size);
 
 /// The picture's corners in the camera picture: top left, top right, bottom right, bottom left.
 std::array<glm::dvec2, 4> ProjectCorners(const Homography& homography, int pictureWidth,
