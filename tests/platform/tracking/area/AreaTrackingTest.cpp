@@ -2,7 +2,6 @@
 #include <numbers>
 #include <random>
 
-#include "RenderedRoom.h"
 #include "platform/render/drawing/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tracking/area/AreaLocaliser.h"
@@ -12,6 +11,7 @@
 #include "platform/tracking/session/TrackingCamera.h"
 #include "platform/tracking/session/TrackingSession.h"
 #include "support/AppTest.h"
+#include "support/tracking/RenderedRoom.h"
 
 namespace miravo::tracking {
 namespace {

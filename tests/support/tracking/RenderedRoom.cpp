@@ -1,4 +1,4 @@
-#include "RenderedRoom.h"
+#include "support/tracking/RenderedRoom.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
