@@ -81,8 +81,9 @@ CameraImage RenderedRoom::Photograph(const PosedPhoto& pose, const Intrinsics& c
     for (int x = 0; x < camera.width; ++x) {
       double sum = 0;
       for (int s = 0; s < kSamples * kSamples; ++s) {
-        const double px = x + (s % kSamples + 0.5) / kSamples - 0.5;
-        const double py = y + (s / kSamples + 0.5) / kSamples - 0.5;
+        // A grid of samples within the pixel: column s % kSamples, row s / kSamples.
+        const double px = x + (static_cast<double>(s % kSamples) + 0.5) / kSamples - 0.5;
+        const double py = y + (static_cast<double>(s / kSamples) + 0.5) / kSamples - 0.5;
         const glm::dvec3 ray = cameraToRoom * glm::dvec3((px - camera.cx) / camera.fx,
                                                          (py - camera.cy) / camera.fy, 1);
         // The nearest wall ahead, seen from inside the room.

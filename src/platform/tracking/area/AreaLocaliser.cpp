@@ -93,8 +93,9 @@ std::optional<AreaSighting> AreaLocaliser::Locate(const CameraImage& image,
     });
     if (other != list.end() && list[0].distance >= kRatio * other->distance) continue;
     const auto [at, added] = best.try_emplace(point, list[0].distance, static_cast<int>(query));
-    if (!added && list[0].distance < at->second.first)
+    if (!added && list[0].distance < at->second.first) {
       at->second = {list[0].distance, static_cast<int>(query)};
+    }
   }
   if (std::cmp_less(best.size(), kMinimumInliers)) return std::nullopt;
   std::vector<glm::vec3> points;

@@ -53,8 +53,9 @@ struct View {
 View MakeView(const PosedPhoto& photo, const CameraImage& picture) {
   View view;
   for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column)
+    for (int column = 0; column < 3; ++column) {
       view.rotation(row, column) = photo.rotation[column][row];
+    }
     view.translation[row] = photo.translation[row];
   }
   view.centre = -(view.rotation.t() * view.translation);
@@ -68,13 +69,16 @@ View MakeView(const PosedPhoto& photo, const CameraImage& picture) {
   view.features = DetectAreaFeatures(picture, kFeaturesPerPhoto);
 
   std::vector<cv::Point2d> distorted;
-  for (const auto& keypoint : view.features.keypoints)
+  distorted.reserve(view.features.keypoints.size());
+  for (const auto& keypoint : view.features.keypoints) {
     distorted.emplace_back(keypoint.x, keypoint.y);
+  }
   if (camera.k1 != 0 || camera.k2 != 0 || camera.p1 != 0 || camera.p2 != 0) {
     const cv::Matx33d k(view.fx, 0, view.cx, 0, view.fy, view.cy, 0, 0, 1);
     const cv::Vec4d distortion(camera.k1, camera.k2, camera.p1, camera.p2);
-    if (!distorted.empty())
+    if (!distorted.empty()) {
       cv::undistortPoints(distorted, view.pixels, k, distortion, cv::noArray(), k);
+    }
   } else {
     view.pixels = std::move(distorted);
   }

@@ -41,6 +41,8 @@ std::optional<AreaSighting> FitAreaPose(const std::vector<glm::vec3>& mapPoints,
   if (std::cmp_less(mapPoints.size(), fitting.minimumInliers)) return std::nullopt;
   std::vector<cv::Point3f> points;
   std::vector<cv::Point2f> pixels;
+  points.reserve(mapPoints.size());
+  pixels.reserve(imagePixels.size());
   for (const auto& point : mapPoints) points.emplace_back(point.x, point.y, point.z);
   for (const auto& pixel : imagePixels) pixels.emplace_back(pixel.x, pixel.y);
   const cv::Matx33d k(intrinsics.fx, 0, intrinsics.cx, 0, intrinsics.fy, intrinsics.cy, 0, 0, 1);
@@ -77,8 +79,9 @@ std::optional<AreaSighting> FitAreaPose(const std::vector<glm::vec3>& mapPoints,
   cv::Matx33d r;
   cv::Rodrigues(rotation, r);
   AreaSighting sighting;
-  for (int at = 0; at < 9; ++at)
+  for (int at = 0; at < 9; ++at) {
     sighting.pose.rotation[static_cast<size_t>(at)] = r(at / 3, at % 3);
+  }
   sighting.pose.translation = {translation[0], translation[1], translation[2]};
   for (const int at : inliers) {
     sighting.points.push_back(mapPoints[static_cast<size_t>(at)]);

@@ -26,7 +26,7 @@ AreaTracker::AreaTracker(DatasetTarget target) : _localiser(std::move(target)) {
 std::optional<miravo::TargetPose> AreaTracker::Detect(const CameraFrame& frame) const {
   auto sighting = _localiser.Locate(frame.image, frame.intrinsics);
   if (!sighting) return std::nullopt;
-  const auto pose = AreaPoseInOurAxes(sighting->pose);
+  auto pose = AreaPoseInOurAxes(sighting->pose);
   std::lock_guard lock(_mutex);
   _found.emplace(frame, std::move(*sighting));
   return pose;
