@@ -36,7 +36,8 @@ class Reader {
   template <typename T>
   T Take() {
     T value;
-    std::memcpy(&value, Bytes(sizeof(T)).data(), sizeof(T));
+    const std::string_view bytes = Bytes(sizeof(T));
+    std::memcpy(&value, bytes.data(), bytes.size());
     if constexpr (std::is_floating_point_v<T>) {
       if (!std::isfinite(value)) Fail("holds a number that is not finite");
     }

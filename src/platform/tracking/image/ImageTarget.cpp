@@ -153,6 +153,7 @@ DatasetTarget MakeImageTarget(const CameraImage& picture, std::string name, doub
     if (points.empty()) continue;
 
     std::vector<cv::Point2d> seen;
+    seen.reserve(points.size());
     for (const cv::KeyPoint& point : points) seen.emplace_back(point.pt);
     std::vector<cv::Point2d> onPicture;
     cv::perspectiveTransform(seen, onPicture, toView.inv());
