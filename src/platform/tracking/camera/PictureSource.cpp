@@ -8,7 +8,6 @@
 #include "platform/render/pictures/PictureFiles.h"
 
 namespace miravo::tracking {
-namespace {
 
 CameraImage ReadCameraImage(const std::filesystem::path& file) {
   const Bitmap picture = ReadPicture(file);
@@ -16,8 +15,6 @@ CameraImage ReadCameraImage(const std::filesystem::path& file) {
       picture.Format() == PixelFormat::Rgb8 ? ImagePixelFormat::Rgb888 : ImagePixelFormat::Rgba8888;
   return {picture.Bytes(), picture.Width(), picture.Height(), format};
 }
-
-}  // namespace
 
 Intrinsics IntrinsicsFromFieldOfView(int width, int height, double horizontalDegrees) {
   const double focal = width / 2.0 / std::tan(horizontalDegrees * std::numbers::pi / 360);

@@ -33,6 +33,10 @@ class PictureSource final : public ICameraSource {
   std::thread _thread;
 };
 
+/// A PNG or JPEG file as a camera image, RGB or RGBA. Throws `IoError` or `InvalidDataError`
+/// naming the file.
+CameraImage ReadCameraImage(const std::filesystem::path& file);
+
 /// A camera with the given horizontal field of view, centred, for a picture of that size.
 Intrinsics IntrinsicsFromFieldOfView(int width, int height, double horizontalDegrees);
 
