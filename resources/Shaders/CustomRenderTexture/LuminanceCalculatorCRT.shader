@@ -1,5 +1,5 @@
-// The camera picture reduced to one luminance, in every texel: the mean of a grid of samples,
-// where a mid grey is 1. A one-channel picture is luminance already.
+// The camera picture reduced to one luminance in the top right texel, which is the one read back:
+// the mean of a grid of samples, where a mid grey is 1. A one-channel picture is luminance already.
 {
   "properties": {
     "_MainTex": { "type": "Texture" }
@@ -10,7 +10,11 @@
 
 #fragment
 void main() {
-  const int kSteps = 16;
+  if (any(lessThan(gl_FragCoord.xy, uTargetSize - 1.0))) {
+    fragColor = vec4(0.0, 0.0, 0.0, 1.0);
+    return;
+  }
+  const int kSteps = 32;
   float sum = 0.0;
   for (int y = 0; y < kSteps; ++y) {
     for (int x = 0; x < kSteps; ++x) {

@@ -21,6 +21,8 @@ class LuminanceDetector : public Service<IInitializable, ITickable, IDisposable>
   bool Enabled() const { return enabled; }
   void SetEnabled(bool value);
   bool IsOutOfRange() const { return isOutOfRange; }
+  /// Listening to the calculator.
+  bool IsRegistered() const { return hasRegistered; }
 
   /// True when the picture has left the band for long enough, false when it is back.
   void AddLuminanceOutOfRange(Callback<void(bool)> listener);
@@ -38,7 +40,8 @@ class LuminanceDetector : public Service<IInitializable, ITickable, IDisposable>
   Ref<LuminanceCalculator> _calculator;
   std::optional<LuminanceDetection> _luminanceDetection;
   float luminance = 1;
-  float currentInterval = 0;
+  /// In double precision, so that 180 frames of a sixtieth make 3 s.
+  double currentInterval = 0;
   bool enabled = false;
   bool hasInit = false;
   bool hasRegistered = false;
