@@ -24,7 +24,9 @@ void ArEngineLifecycle::Initialize() {
   const Ref<CameraRigInstance> rig = CameraRigInstance::instance();
   _camera = rig->ARCamera;
   _captureCamera = rig->CaptureCamera;
-  if (!_camera) throw InvalidOperationError("The camera rig has no AR camera for the AR session.");
+  if (!_camera) {
+    return Log::Warning("[ArEngineLifecycle] The camera rig has no AR camera: no AR session.");
+  }
   _camera->SetEnabled(true);
   if (!_behaviour) _behaviour = _camera->Owner().GetComponent<TrackingCamera>();
   if (!_behaviour) {
@@ -36,6 +38,7 @@ void ArEngineLifecycle::Initialize() {
 
 Task<> ArEngineLifecycle::StartService() {
   const double deadline = Now() + kStartTimeout.count();
+  if (!_behaviour) throw ArSessionStartError("The AR session cannot start: there is no AR camera.");
   co_await Delay(0.3s);
   TrackingSession& session = Session();
   if (!session.IsInitialized()) session.Initialize();

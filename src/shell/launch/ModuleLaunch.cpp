@@ -11,6 +11,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/assets/FolderAssets.h"
 #include "platform/scene/templates/Template.h"
+#include "platform/tracking/area/AreaTracker.h"
+#include "platform/tracking/session/TrackingSession.h"
 #include "platform/widgets/WidgetComponents.h"
 #include "shell/ShellComponents.h"
 #include "ui/UiComponents.h"
@@ -35,6 +37,7 @@ void ModuleLaunch::RegisterComponents() {
 
 void ModuleLaunch::Start() {
   RegisterComponents();
+  AppWide<TrackingSession>().UseTracker(TargetKind::Area, tracking::AreaTrackerLoader());
   auto& scenes = AppWide<SceneManager>();
   scenes.SetSceneList({std::begin(SceneList), std::end(SceneList)});
   // The scopes register the context that the template names.

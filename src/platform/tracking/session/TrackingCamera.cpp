@@ -145,7 +145,9 @@ void TrackingCamera::OnDisable() {
 }
 
 void TrackingCamera::Step() {
-  AppWide<TrackingSession>().Step();
+  TrackingSession& session = AppWide<TrackingSession>();
+  // Only the camera that the session runs with tracks; another one still shows the picture.
+  if (session.CurrentCamera().Get() == this) session.Step();
   const auto picture = AppWide<CameraFrames>().Latest();
   const Ref<Camera> camera = GetCamera();
   if (!picture || !camera) return;
