@@ -12,6 +12,8 @@
 #include "platform/scene/assets/FolderAssets.h"
 #include "platform/scene/templates/Template.h"
 #include "platform/tracking/area/AreaTracker.h"
+#include "platform/tracking/image/ImageDetector.h"
+#include "platform/tracking/image/ImageTargetTracker.h"
 #include "platform/tracking/session/TrackingSession.h"
 #include "platform/widgets/WidgetComponents.h"
 #include "shell/ShellComponents.h"
@@ -37,7 +39,11 @@ void ModuleLaunch::RegisterComponents() {
 
 void ModuleLaunch::Start() {
   RegisterComponents();
-  AppWide<TrackingSession>().UseTracker(TargetKind::Area, tracking::AreaTrackerLoader());
+  // The trackers run on the module's own workers, not on a thread pool of the vision library's.
+  tracking::KeepVisionOnCallingThreads();
+  auto& session = AppWide<TrackingSession>();
+  session.UseTracker(TargetKind::Area, tracking::AreaTrackerLoader());
+  session.UseTracker(TargetKind::Image, ImageTrackerLoader());
   auto& scenes = AppWide<SceneManager>();
   scenes.SetSceneList({std::begin(SceneList), std::end(SceneList)});
   // The scopes register the context that the template names.
