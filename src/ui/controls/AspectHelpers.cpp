@@ -10,10 +10,10 @@ void NonUIChildScaler::OnRectChanged() {
   const Ref<Texture> texture = graphic ? graphic->MainTexture() : nullptr;
   const Vec2 textureSize = texture ? Vec2(texture->Size()) : Vec2(1);
   const Vec2 size = GetRectTransform().SizeDelta();
-  const auto& children = Owner().Children();
-  for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if ((*child)->GetComponent<RectTransform>()) continue;
-    (*child)->GetTransform().SetLocalScale(Vec3(textureSize / size, 1));
+  for (const auto& child : Owner().Children()) {
+    if (!child->GetComponent<RectTransform>()) {
+      child->GetTransform().SetLocalScale(Vec3(textureSize / size, 1));
+    }
   }
 }
 

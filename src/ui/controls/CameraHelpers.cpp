@@ -68,8 +68,9 @@ void Mirror::AfterRender(Camera& camera) {
   if (&camera != _camera.Get() || !_cullingBefore) return;
   camera.ResetProjection();
   AppWide<RenderPipeline>().invertCulling = *std::exchange(_cullingBefore, std::nullopt);
-  if (!IsActiveAndEnabled())
+  if (!IsActiveAndEnabled()) {
     AppWide<RenderPipeline>().OnEndCamera.Remove(this, &Mirror::AfterRender);
+  }
 }
 
 void Mirror::Fields(FieldList& fields) {
