@@ -6,6 +6,7 @@
 
 #include "apps/content/ContentBuild.h"
 #include "apps/content/Rasteriser.h"
+#include "apps/content/TrackingTargets.h"
 #include "platform/core/base/Log.h"
 #include "platform/io/server/FolderServer.h"
 
@@ -49,6 +50,34 @@ int Serve(const std::filesystem::path& folder, int port) {
   return 0;
 }
 
+int MakeImageTarget(const std::filesystem::path& picture, const std::string& name, double width,
+                    const std::filesystem::path& out) {
+  const auto target = content::MakeImageTargetDataset(picture, name, width, out);
+  std::printf("Made image target %s (%zu features, %.3f × %.3f m) in %s\n", target.name.c_str(),
+              target.features.size(), target.size.x, target.size.y, out.string().c_str());
+  return 0;
+}
+
+int MakeAreaTarget(const std::filesystem::path& photos, const std::string& name,
+                   const std::filesystem::path& out) {
+  const auto target = content::MakeAreaTargetDataset(photos, name, out);
+  std::printf("Made area target %s (%zu features, %.1f × %.1f × %.1f m) in %s\n",
+              target.name.c_str(), target.features.size(), target.size.x, target.size.y,
+              target.size.z, out.string().c_str());
+  return 0;
+}
+
+int Locate(const std::filesystem::path& dataset, const std::vector<std::filesystem::path>& photos,
+           const std::vector<double>& intrinsics) {
+  content::Locate(dataset, photos,
+                  {intrinsics[0], intrinsics[1], intrinsics[2], intrinsics[3], 0, 0},
+                  [](std::string_view line) {
+                    std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+                    std::fflush(stdout);
+                  });
+  return 0;
+}
+
 int Run(int argumentCount, char** arguments) {
   CLI::App commandLine("Builds a content source folder into the tree a content server serves");
   commandLine.require_subcommand(1);
@@ -78,6 +107,47 @@ int Run(int argumentCount, char** arguments) {
       ->required()
       ->check(CLI::ExistingDirectory);
 
+  std::filesystem::path picture;
+  std::string targetName;
+  double targetWidth = 0;
+  std::filesystem::path targetOut;
+  auto* imageTarget = commandLine.add_subcommand(
+      "image-target", "Make a tracking dataset of one image target from a picture");
+  imageTarget->add_option("PICTURE", picture, "A PNG or JPEG picture of the printed target")
+      ->required()
+      ->check(CLI::ExistingFile);
+  imageTarget->add_option("--name", targetName, "The target's name")->required();
+  imageTarget->add_option("--width", targetWidth, "The printed width in metres")
+      ->required()
+      ->check(CLI::PositiveNumber);
+  imageTarget->add_option("--out", targetOut, "The dataset's description, FILE.xml")->required();
+
+  std::filesystem::path posedPhotos;
+  auto* areaTarget = commandLine.add_subcommand(
+      "area-target", "Make a tracking dataset of one area from posed photos");
+  areaTarget
+      ->add_option("PHOTOS", posedPhotos,
+                   "A folder of posed photos in COLMAP's text layout: cameras.txt, images.txt, "
+                   "images/")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  areaTarget->add_option("--name", targetName, "The target's name")->required();
+  areaTarget->add_option("--out", targetOut, "The dataset's description, FILE.xml")->required();
+
+  std::filesystem::path located;
+  std::vector<std::filesystem::path> photos;
+  std::vector<double> intrinsics;
+  auto* locate = commandLine.add_subcommand(
+      "locate", "Find a dataset's target in each photo alone, one JSON line a photo");
+  locate->add_option("FILE", located, "The dataset's description, FILE.xml")
+      ->required()
+      ->check(CLI::ExistingFile);
+  locate->add_option("PHOTO", photos, "Photos to look in")->required()->check(CLI::ExistingFile);
+  locate->add_option("--intrinsics", intrinsics, "The camera's FX,FY,CX,CY in pixels")
+      ->required()
+      ->delimiter(',')
+      ->expected(4);
+
   CLI11_PARSE(commandLine, argumentCount, arguments);
   // The module's readers tell what they read; the tool shows its own progress instead.
   Log::SetSink([](LogLevel level, std::string_view message) {
@@ -87,6 +157,9 @@ int Run(int argumentCount, char** arguments) {
     if (build->parsed()) return Build(source, out);
     if (serve->parsed()) return Serve(served, port);
     if (draw->parsed()) return Draw(pictures);
+    if (imageTarget->parsed()) return MakeImageTarget(picture, targetName, targetWidth, targetOut);
+    if (areaTarget->parsed()) return MakeAreaTarget(posedPhotos, targetName, targetOut);
+    if (locate->parsed()) return Locate(located, photos, intrinsics);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "miravo-content: %s\n", error.what());
   }

@@ -1,6 +1,7 @@
 #include "shell/ShellComponents.h"
 
 #include "ar/camera/CameraRigInstance.h"
+#include "ar/camera/UICameraCanvas.h"
 #include "platform/scene/templates/ComponentRegistry.h"
 #include "shell/composition/RootInstaller.h"
 #include "shell/composition/VantorProjectInstaller.h"
@@ -14,7 +15,7 @@ void RegisterShellComponents() {
   AppWide<ComponentRegistry>()
       .Add<PureGameStarter, RootInstaller, VantorProjectInstaller, SceneSelectionInstaller,
            LensViewSceneInstaller_v2, FaceLandmarkSceneInstaller, AppEventDispatcher, AutoJumpScene,
-           BgmPlayer, AudioSourceHolder, SfxPlayer, CameraRigInstance>();
+           BgmPlayer, AudioSourceHolder, SfxPlayer, CameraRigInstance, UICameraCanvas>();
 }
 
 }  // namespace miravo

@@ -1,6 +1,8 @@
 #include "shell/composition/OptionalInstallers.h"
 
+#include "ar/camera/ArEngineExposureController.h"
 #include "ar/camera/CameraRigInstance.h"
+#include "ar/session/ArEngineLifecycle.h"
 #include "ar/sun/SunConditionService.h"
 #include "content/config/IConfigLoader.h"
 #include "platform/core/base/Log.h"
@@ -27,7 +29,10 @@ void InstallAreaTargets(Container& container) {
 
 }  // namespace
 
-void ARInstall::Install(Container& /*container*/) {}
+void ARInstall::Install(Container& container) {
+  BindOnce<ArEngineLifecycle>(container);
+  BindOnce<ArEngineExposureController>(container);
+}
 
 void ImageTrackingOptInstall::Install(Container& container) { BindOnce<SoundManager>(container); }
 

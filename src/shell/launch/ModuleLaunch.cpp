@@ -1,5 +1,6 @@
 #include "shell/launch/ModuleLaunch.h"
 
+#include "ar/ArComponents.h"
 #include "content/ContentComponents.h"
 #include "hostbridge/HostBridgeComponents.h"
 #include "hostbridge/messaging/NativeMessageBroker.h"
@@ -10,6 +11,10 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/assets/FolderAssets.h"
 #include "platform/scene/templates/Template.h"
+#include "platform/tracking/area/AreaTracker.h"
+#include "platform/tracking/image/ImageDetector.h"
+#include "platform/tracking/image/ImageTargetTracker.h"
+#include "platform/tracking/session/TrackingSession.h"
 #include "platform/widgets/WidgetComponents.h"
 #include "shell/ShellComponents.h"
 #include "ui/UiComponents.h"
@@ -29,10 +34,16 @@ void ModuleLaunch::RegisterComponents() {
   RegisterUiComponents();
   RegisterDownloadComponents();
   RegisterLandingComponents();
+  RegisterArComponents();
 }
 
 void ModuleLaunch::Start() {
   RegisterComponents();
+  // The trackers run on the module's own workers, not on a thread pool of the vision library's.
+  tracking::KeepVisionOnCallingThreads();
+  auto& session = AppWide<TrackingSession>();
+  session.UseTracker(TargetKind::Area, tracking::AreaTrackerLoader());
+  session.UseTracker(TargetKind::Image, ImageTrackerLoader());
   auto& scenes = AppWide<SceneManager>();
   scenes.SetSceneList({std::begin(SceneList), std::end(SceneList)});
   // The scopes register the context that the template names.

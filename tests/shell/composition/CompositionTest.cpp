@@ -1,4 +1,6 @@
+#include "ar/camera/ArEngineExposureController.h"
 #include "ar/camera/CameraRigInstance.h"
+#include "ar/session/ArEngineLifecycle.h"
 #include "ar/sun/ISunConditionService.h"
 #include "ar/sun/SunConditionService.h"
 #include "content/ContentComponents.h"
@@ -75,16 +77,19 @@ TEST_F(CompositionTest, EachModuleBindsItsOwnServices) {
     const char* module;
     bool bindsSunCondition;
     bool bindsSound;
-  } cases[] = {{"ARInstall", false, false},
-               {"ImageTrackingOptInstall", false, true},
-               {"RududAvurOptInstall", true, true},
-               {"SelvikOptInstall", true, true},
-               {"GamificationOptInstall", true, false}};
-  for (const auto& [module, bindsSunCondition, bindsSound] : cases) {
+    bool bindsArSession;
+  } cases[] = {{"ARInstall", false, false, true},
+               {"ImageTrackingOptInstall", false, true, false},
+               {"RududAvurOptInstall", true, true, false},
+               {"SelvikOptInstall", true, true, false},
+               {"GamificationOptInstall", true, false, false}};
+  for (const auto& [module, bindsSunCondition, bindsSound, bindsArSession] : cases) {
     const auto container = Make<Container>();
     Install(*container, {module});
     EXPECT_EQ(container->Binds<SunConditionService>(), bindsSunCondition) << module;
     EXPECT_EQ(container->Binds<SoundManager>(), bindsSound) << module;
+    EXPECT_EQ(container->Binds<ArEngineLifecycle>(), bindsArSession) << module;
+    EXPECT_EQ(container->Binds<ArEngineExposureController>(), bindsArSession) << module;
     container->Dispose();
   }
 }

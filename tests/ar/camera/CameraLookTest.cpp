@@ -1,0 +1,108 @@
+#include "ar/camera/ArEngineExposureController.h"
+#include "ar/camera/CameraOrientationRotator.h"
+#include "ar/camera/PostProcessProfile.h"
+#include "content/config/AppConfigModels.h"
+#include "platform/render/drawing/Camera.h"
+#include "platform/render/drawing/RenderPipeline.h"
+#include "platform/render/materials/Material.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/tracking/session/TrackingCamera.h"
+#include "platform/tracking/session/TrackingSession.h"
+#include "support/AppTest.h"
+#include "support/tracking/MarkerTracker.h"
+
+namespace miravo {
+namespace {
+
+using enum TransformOperation;
+
+class CameraLookTest : public AppTest {
+ protected:
+  Ref<Camera> MakeCamera() { return SceneObject::Create("Camera")->AddComponent<Camera>(); }
+};
+
+TEST_F(CameraLookTest, AnExposureSetBeforeTheStartReachesTheBackgroundWhenItStarts) {
+  const auto controller = Make<ArEngineExposureController>();
+  controller->Initialize();
+  controller->SetExposure(-1.5f);
+
+  const auto eye = MakeCamera()->Owner().AddComponent<TrackingCamera>();
+  AppWide<TrackingSession>().Initialize();
+  controller->ServiceStart();
+
+  VideoBackground& background = eye->Background();
+  EXPECT_EQ(background.GetMaterial(), controller->GetMaterial());
+  EXPECT_TRUE(background.IsRendering());
+  EXPECT_EQ(background.GetMaterial()->GetFloat("_Exposure"), -1.5f);
+  controller->SetExposure(2);
+  EXPECT_EQ(background.GetMaterial()->GetFloat("_Exposure"), 2) << "not clamped";
+  controller->Dispose();
+}
+
+TEST_F(CameraLookTest, TurnsTheProjectionByTheScreenAndTheConfiguredOrientation) {
+  using enum ScreenOrientation;
+  struct Case {
+    ScreenOrientation screen, configured;
+    bool flipHorizontally;
+    TransformOperation expected;
+  };
+  const auto rotator = MakeCamera()->Owner().AddComponent<CameraOrientationRotator>();
+  for (const Case& c : {Case{Portrait, LandscapeLeft, false, RotateCW},
+                        Case{Portrait, LandscapeLeft, true, static_cast<TransformOperation>(5)},
+                        Case{LandscapeRight, LandscapeRight, false, None},
+                        Case{LandscapeLeft, Portrait, false, RotateCCW},
+                        Case{PortraitUpsideDown, Portrait, false, FlipAll},
+                        Case{Portrait, AutoRotation, false, None}}) {
+    AppWide<Screen>().SetOrientation(c.screen);
+    rotator->SetOrientation(c.configured);
+    rotator->SetFlipHorizontally(c.flipHorizontally);
+    EXPECT_EQ(rotator->Operation(), c.expected)
+        << EnumName(c.screen) << " / " << EnumName(c.configured);
+  }
+
+  const Mat4 m(1, 2, 0, 0, 3, 4, 0, 0, 0, 0, 5, 0, 0, 0, 0, 6);
+  const Mat4 turned = CameraOrientationRotator::Transform(static_cast<TransformOperation>(5), m);
+  EXPECT_EQ(turned[0], Vec4(-3, -4, 0, 0)) << "swapped, then the first column negated";
+  EXPECT_EQ(turned[1], Vec4(1, 2, 0, 0));
+}
+
+TEST_F(CameraLookTest, TurnsOnlyWhileItsCameraRendersWhenAskedToAndRestoresTheCulling) {
+  AppWide<Screen>().SetOrientation(ScreenOrientation::Portrait);
+  const auto camera = MakeCamera();
+  const auto rotator = camera->Owner().AddComponent<CameraOrientationRotator>();
+  rotator->SetOrientation(ScreenOrientation::LandscapeLeft);
+  EXPECT_NE(camera->Projection(), camera->DefaultProjection());
+
+  rotator->SetRenderOnly(true);
+  EXPECT_EQ(camera->Projection(), camera->DefaultProjection()) << "between renders";
+  auto& pipeline = AppWide<RenderPipeline>();
+  pipeline.OnBeginCamera.Raise(*camera);
+  EXPECT_EQ(camera->Projection(),
+            CameraOrientationRotator::Transform(RotateCW, camera->DefaultProjection()));
+  EXPECT_TRUE(pipeline.invertCulling) << "a turned picture is mirrored once";
+  pipeline.OnEndCamera.Raise(*camera);
+  EXPECT_FALSE(pipeline.invertCulling);
+  EXPECT_EQ(camera->Projection(), camera->DefaultProjection());
+
+  // Turning the phone to the configured orientation undoes it.
+  rotator->SetRenderOnly(false);
+  rotator->SetOrientation(ScreenOrientation::Portrait);
+  AppWide<Screen>().SetOrientation(ScreenOrientation::LandscapeLeft);
+  EXPECT_NE(camera->Projection(), camera->DefaultProjection());
+  AppWide<Screen>().SetOrientation(ScreenOrientation::Portrait);
+  EXPECT_EQ(camera->Projection(), camera->DefaultProjection());
+  pipeline.OnBeginCamera.Raise(*camera);
+  EXPECT_FALSE(pipeline.invertCulling);
+}
+
+TEST_F(CameraLookTest, APostProcessSetupWithoutModelOrPathOnlyLogs) {
+  PostProcessProfile profile(nullptr, nullptr);
+  profile.Setup(nullptr);
+  profile.Setup(Make<LensViewSettingDataModel>());
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("LensViewSettingDataModel is null. Cannot setup post process profile.",
+                          "PostProcessProfilePath is null. Cannot setup post process profile."));
+}
+
+}  // namespace
+}  // namespace miravo
