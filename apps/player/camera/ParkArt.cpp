@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/core/base/Math.h"
+#include "platform/core/loop/AppWide.h"
+#include "platform/widgets/text/fonts/SystemFonts.h"
 
 namespace miravo::ParkArt {
 namespace {
@@ -144,6 +146,29 @@ class Painter {
     }
   }
 
+  /// Sets a line of text from `start` on its baseline, `size` pixels to the em.
+  void Text(const FontFace& face, std::u32string_view text, Vec2 start, float size, Vec3 colour) {
+    float pen = start.x;
+    for (const ShapedGlyph& glyph : face.Shape(text, 0, text.size(), "en")) {
+      const float at = pen + glyph.offset.x * size;
+      const GlyphPicture picture = face.Rasterize(glyph.id, size, at - std::floor(at));
+      const Bitmap& coverage = picture.pixels;
+      const int left = static_cast<int>(std::floor(at) + picture.origin.x);
+      const int top = static_cast<int>(
+          std::round(start.y - glyph.offset.y * size - picture.origin.y - coverage.Height()));
+      for (int row = 0; row < coverage.Height(); ++row) {
+        for (int column = 0; column < coverage.Width(); ++column) {
+          const int x = left + column;
+          const int y = top + row;
+          if (x < 0 || y < 0 || x >= _width || y >= _height) continue;
+          const uint8_t cover = coverage.Bytes()[row * coverage.Width() + column];
+          if (cover > 0) Blend(x, y, colour, cover / 255.0f);
+        }
+      }
+      pen += glyph.advance * size;
+    }
+  }
+
   Bitmap ToBitmap() const {
     Bitmap bitmap(_width, _height, PixelFormat::Rgba8);
     auto bytes = bitmap.Bytes();
@@ -231,23 +256,15 @@ void Owl(Painter& painter, Vec2 at, float size) {
                    at + Vec2(0, 0.02f) * size, kSun);
 }
 
-/// Blocks that read as a title from afar, and give a tracker a row of hard corners.
-void Title(Painter& painter, std::mt19937& random, Vec2 min, Vec2 max, Vec3 ink) {
-  const float height = max.y - min.y;
-  for (float x = min.x; x < max.x - height * 0.4f;) {
-    const float width = height * Uniform(random, 0.35f, 0.7f);
-    if (Uniform(random, 0, 1) < 0.15f) {
-      x += height * 0.5f;
-      continue;
-    }
-    painter.Box({x, min.y}, {x + width * 0.3f, max.y}, ink);
-    const int bars = std::uniform_int_distribution(1, 3)(random);
-    for (int bar = 0; bar < bars; ++bar) {
-      const float y = min.y + (bars == 1 ? 0.45f : bar / (bars - 1.0f) * 0.82f) * height;
-      painter.Box({x, y}, {x + width, y + height * 0.18f}, ink);
-    }
-    x += width + height * 0.18f;
-  }
+/// A line of bold capitals as large as fits between `min` and `max`, on the baseline at `max.y`.
+void Lettering(Painter& painter, std::u32string_view text, Vec2 min, Vec2 max, Vec3 ink) {
+  const Ref<FontFace>& face = AppWide<SystemFonts>().Default()->Face(FontStyle::Bold);
+  if (!face) return;
+  float ems = 0;
+  for (const ShapedGlyph& glyph : face->Shape(text, 0, text.size(), "en")) ems += glyph.advance;
+  // Capitals stand about seven tenths of an em high.
+  const float size = std::min((max.y - min.y) / 0.72f, (max.x - min.x) / std::max(ems, 0.1f));
+  painter.Text(*face, text, {(min.x + max.x - ems * size) / 2, max.y}, size, ink);
 }
 
 void Frame(Painter& painter, Vec3 colour, Vec3 corners) {
@@ -275,8 +292,8 @@ Bitmap OwlPoster() {
   Skyline(painter, random, 600, 170, kInk);
   Owl(painter, {200, 420}, 150);
   painter.Box({0, 600}, {kPosterWidth, kPosterHeight}, kCream);
-  Title(painter, random, {50, 628}, {470, 684}, kInk);
-  Title(painter, random, {50, 700}, {330, 724}, kRose);
+  Lettering(painter, U"LUMINA BAY PARK", {44, 630}, {468, 680}, kInk);
+  Lettering(painter, U"Lumi's Night Flight", {60, 700}, {452, 728}, kRose);
   Frame(painter, kRose, kSun);
   painter.Grain(0.06f, 1);
   return painter.ToBitmap();
@@ -312,8 +329,8 @@ Bitmap LanternPoster() {
                      Pick(random, {kViolet, kInk, kRose, kSun}));
   }
   painter.Box({0, 600}, {kPosterWidth, kPosterHeight}, kViolet);
-  Title(painter, random, {50, 626}, {462, 686}, kCream);
-  Title(painter, random, {50, 702}, {300, 726}, kSun);
+  Lettering(painter, U"LANTERN NIGHTS", {44, 630}, {468, 680}, kCream);
+  Lettering(painter, U"Every evening on Kestrel Pier", {50, 700}, {462, 726}, kSun);
   Frame(painter, kInk, kRose);
   painter.Grain(0.05f, 2);
   return painter.ToBitmap();
@@ -346,8 +363,8 @@ Bitmap FireworkPoster() {
     }
   }
   painter.Box({0, 0}, {kPosterWidth, 180}, kSun);
-  Title(painter, random, {50, 44}, {470, 108}, kInk);
-  Title(painter, random, {50, 124}, {360, 150}, kViolet);
+  Lettering(painter, U"FIREWORKS", {44, 46}, {468, 110}, kInk);
+  Lettering(painter, U"over Lumina Bay, Saturdays at nine", {50, 126}, {462, 152}, kViolet);
   Frame(painter, kViolet, kRose);
   painter.Grain(0.06f, 3);
   return painter.ToBitmap();
@@ -384,8 +401,8 @@ Bitmap CarouselPoster() {
                  Pick(random, {kCream, kInk, kViolet}));
   }
   painter.Box({0, 600}, {kPosterWidth, kPosterHeight}, kInk);
-  Title(painter, random, {50, 626}, {470, 684}, kSun);
-  Title(painter, random, {50, 702}, {320, 726}, kCream);
+  Lettering(painter, U"STAR CAROUSEL", {44, 630}, {468, 680}, kSun);
+  Lettering(painter, U"Ride with Lumi till midnight", {50, 700}, {462, 726}, kCream);
   Frame(painter, kCream, kViolet);
   painter.Grain(0.05f, 4);
   return painter.ToBitmap();

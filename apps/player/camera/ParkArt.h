@@ -6,8 +6,9 @@
 
 namespace miravo {
 
-/// The park's pictures, drawn in code so that the park needs no files. The same seed always gives
-/// the same picture, which keeps headless runs repeatable.
+/// The park's pictures, drawn in code so that the park needs no files but the phone's own font for
+/// the posters' lettering. The same seed always gives the same picture, which keeps headless runs
+/// repeatable. The posters need a running application, for the font.
 namespace ParkArt {
 
 /// Stone slabs with joints, to be repeated across the plaza.

@@ -140,6 +140,7 @@ TEST_F(ParkTest, EachPosterShowsWhereItsPlaceAndTheTruePoseSay) {
   for (const ParkPoster& poster : posters) {
     StandBefore(park, poster);
     const CameraFrame frame = park.Camera().Photograph();
+    Keep(frame, std::string(poster.name));
     EXPECT_GT(Likeness(poster, poster.Picture(), park.Camera(), frame), 0.9) << poster.name;
     // No two posters look alike.
     for (const ParkPoster& other : posters) {
