@@ -442,9 +442,13 @@ FacadePictures Facade(uint32_t seed) {
   Painter painter(kSide, kSide);
   Painter glow(kSide, kSide);
   glow.Gradient(Vec3(0), Vec3(0));
-  const Vec3 plaster =
-      Pick(random, {Vec3(0.93f, 0.84f, 0.72f), Vec3(0.88f, 0.7f, 0.72f), Vec3(0.8f, 0.78f, 0.9f),
-                    Vec3(0.95f, 0.8f, 0.55f), Vec3(0.75f, 0.84f, 0.82f)});
+  // Neighbours differ in colour: the seeds of a row of houses follow one another.
+  constexpr Vec3 kPlasters[] = {{0.93f, 0.84f, 0.72f},
+                                {0.88f, 0.7f, 0.72f},
+                                {0.8f, 0.78f, 0.9f},
+                                {0.95f, 0.8f, 0.55f},
+                                {0.75f, 0.84f, 0.82f}};
+  const Vec3 plaster = kPlasters[seed % std::size(kPlasters)];
   painter.Gradient(plaster, plaster * 0.92f);
   const Vec3 trim = Pick(random, {kCream, kLavender, kInkSoft});
   painter.Box({0, 0}, {kSide, 22}, trim);
