@@ -350,17 +350,36 @@ void PaintFireworks(Painter& painter, std::mt19937& random) {
   painter.Gradient(kDuskTop, kNight);
   Stars(painter, random, 40, 700);
   for (int burst = 0; burst < 6; ++burst) {
-    const Vec2 at(Uniform(random, 80, 430), Uniform(random, 260, 560));
-    const float reach = Uniform(random, 50, 110);
+    // Spread over the sky in two columns, so that every part of the poster has its own shapes.
+    const Vec2 at(Uniform(random, 110, 170) + (burst % 2) * 230.0f,
+                  Uniform(random, 250, 290) + (burst / 2) * 140.0f);
+    const float reach = Uniform(random, 55, 90);
     const Vec3 colour = Pick(random, {kRose, kSun, kLavender, kVioletPale});
-    const int rays = std::uniform_int_distribution(10, 18)(random);
+    const int rays = std::uniform_int_distribution(9, 16)(random);
+    // Three kinds of shell, each ray a length of its own: a crown of rays with sparks at their
+    // ends, a ring of sparks, and a willow whose rays bend down as they fall.
     for (int ray = 0; ray < rays; ++ray) {
       const float angle = ray * 2 * kPi / rays + burst;
       const Vec2 way(std::cos(angle), std::sin(angle));
-      painter.Line(at + way * reach * 0.25f, at + way * reach * 0.85f, 4, colour);
-      painter.Disc(at + way * reach, 6, kCream);
+      const float length = reach * Uniform(random, 0.7f, 1.05f);
+      switch (burst % 3) {
+        case 0:
+          painter.Line(at + way * length * 0.25f, at + way * length * 0.85f, 4, colour);
+          painter.Disc(at + way * length, 6, kCream);
+          break;
+        case 1:
+          painter.Disc(at + way * length * 0.55f, 4, colour);
+          painter.Disc(at + way * length, 7, Pick(random, {kCream, colour}));
+          break;
+        default: {
+          const Vec2 middle = at + way * length * 0.6f;
+          painter.Line(at + way * length * 0.15f, middle, 3, colour);
+          painter.Line(middle, middle + Vec2(way.x * 0.3f, 0.5f) * length * 0.5f, 3, colour);
+          break;
+        }
+      }
     }
-    painter.Star(at, reach * 0.22f, reach * 0.08f, 6, 0, kCream);
+    painter.Star(at, reach * 0.22f, reach * 0.08f, 4 + burst % 4, burst * 0.4f, kCream);
   }
   Skyline(painter, random, 700, 110, kInk);
   for (int wave = 0; wave < 5; ++wave) {
