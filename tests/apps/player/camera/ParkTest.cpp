@@ -1,5 +1,6 @@
 #include "platform/core/loop/Clock.h"
 #include "platform/render/pictures/PictureFiles.h"
+#include "platform/tracking/image/ImageTarget.h"
 #include "platform/widgets/input/Input.h"
 #include "player/camera/Park.h"
 #include "player/display/WindowEvents.h"
@@ -142,6 +143,13 @@ TEST_F(ParkTest, EachPosterShowsWhereItsPlaceAndTheTruePoseSay) {
     const CameraFrame frame = park.Camera().Photograph();
     Keep(frame, std::string(poster.name));
     EXPECT_GT(Likeness(poster, poster.Picture(), park.Camera(), frame), 0.9) << poster.name;
+    // Busy enough for an image target.
+    const Bitmap picture = poster.Picture();
+    EXPECT_NO_THROW(tracking::MakeImageTarget(
+        tracking::CameraImage(picture.Bytes(), picture.Width(), picture.Height(),
+                              tracking::ImagePixelFormat::Rgba8888),
+        std::string(poster.name), poster.size.x))
+        << poster.name;
     // No two posters look alike.
     for (const ParkPoster& other : posters) {
       if (&other == &poster) continue;
