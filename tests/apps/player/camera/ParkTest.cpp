@@ -123,12 +123,14 @@ TEST_F(ParkTest, TheNightIsDarkButForItsLightsAndThePostersStayClear) {
     brightness[isNight] = MeanBrightness(*frame);
     Keep(*frame, isNight ? "park-night" : "park-day");
 
-    // The last poster, under its lamp.
-    const ParkPoster& poster = Park::Posters()[1];
-    StandBefore(park, poster);
-    const CameraFrame close = park.Camera().Photograph();
-    Keep(close, isNight ? "poster-night" : "poster-day");
-    EXPECT_GT(Likeness(poster, poster.Picture(), park.Camera(), close), 0.8) << hour << " h";
+    // Each poster, under its lamp by night.
+    for (const ParkPoster& poster : Park::Posters()) {
+      StandBefore(park, poster);
+      const CameraFrame close = park.Camera().Photograph();
+      if (isNight) Keep(close, std::string(poster.name) + "-night");
+      EXPECT_GT(Likeness(poster, poster.Picture(), park.Camera(), close), 0.8)
+          << poster.name << " at " << hour << " h";
+    }
   }
   EXPECT_GT(brightness[0], 90);
   EXPECT_LT(brightness[1], brightness[0] * 0.45);
