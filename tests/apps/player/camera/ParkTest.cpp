@@ -167,6 +167,10 @@ TEST_F(ParkTest, EachPosterShowsWhereItsPlaceAndTheTruePoseSay) {
   ASSERT_TRUE(topLeft && bottomRight);
   EXPECT_LT(topLeft->x, bottomRight->x);
   EXPECT_LT(topLeft->y, bottomRight->y);
+
+  // A copy of a poster's place still draws that poster.
+  const ParkPoster copy = posters[2];
+  EXPECT_TRUE(std::ranges::equal(copy.Picture().Bytes(), posters[2].Picture().Bytes()));
 }
 
 TEST_F(ParkTest, SensorNoiseIsSeededAndOfTheChosenStrength) {
