@@ -11,21 +11,6 @@
 #include "platform/render/pictures/PictureFiles.h"
 
 namespace miravo::tracking {
-namespace {
-
-struct SideIntrinsics {
-  double fx = 0;
-  double fy = 0;
-  double cx = 0;
-  double cy = 0;
-  int width = 0;
-  int height = 0;
-
-  MIRAVO_FIELDS(fx, fy, cx, cy, width, height)
-};
-
-}  // namespace
-
 Intrinsics IntrinsicsFromFieldOfView(int width, int height, double horizontalDegrees) {
   const double focal = width / 2.0 / std::tan(horizontalDegrees * std::numbers::pi / 360);
   return {focal, focal, (width - 1) / 2.0, (height - 1) / 2.0, width, height};
@@ -39,13 +24,11 @@ Intrinsics IntrinsicsForFile(const std::filesystem::path& file, int width, int h
 
   std::stringstream text;
   text << stream.rdbuf();
-  const auto read = FromJson<SideIntrinsics>(text.str(), {.source = side.string()});
-  const Intrinsics stated{read.fx,
-                          read.fy,
-                          read.cx,
-                          read.cy,
-                          read.width > 0 ? read.width : width,
-                          read.height > 0 ? read.height : height};
+  auto stated = FromJson<Intrinsics>(text.str(), {.source = side.string()});
+  if (stated.width <= 0 && stated.height <= 0) {
+    stated.width = width;
+    stated.height = height;
+  }
   if (!stated.IsValid()) {
     throw InvalidDataError(
         Format("{0} needs positive fx and fy, and a positive width and height.", side.string()));
