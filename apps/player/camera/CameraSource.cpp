@@ -6,6 +6,8 @@
 #include "platform/core/base/Format.h"
 #include "platform/core/base/Strings.h"
 #include "platform/tracking/camera/PictureSource.h"
+#include "platform/tracking/camera/VideoDeviceSource.h"
+#include "platform/tracking/camera/VideoFileSource.h"
 
 namespace miravo {
 namespace {
@@ -22,12 +24,10 @@ bool IsPictureFile(const std::filesystem::path& file) {
 bool IsVideoDevice(std::string_view source) { return source.starts_with("/dev/video"); }
 
 std::unique_ptr<tracking::ICameraSource> MakeCameraSource(const Options& options) {
-  const std::string& source = options.camera;
-  if (IsVideoDevice(source)) {
-    throw NotSupportedError(Format("The video device '{0}' cannot be read yet.", source));
-  }
+  const std::filesystem::path source(options.camera);
+  if (IsVideoDevice(options.camera)) return std::make_unique<tracking::VideoDeviceSource>(source);
   if (IsPictureFile(source)) return std::make_unique<tracking::PictureSource>(source);
-  throw NotSupportedError(Format("The video file '{0}' cannot be read yet.", source));
+  return std::make_unique<tracking::VideoFileSource>(source);
 }
 
 }  // namespace miravo

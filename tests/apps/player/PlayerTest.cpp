@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/media/codecs/MovieEncoder.h"
 #include "platform/render/pictures/PictureFiles.h"
 #include "support/AppTest.h"
 
@@ -164,9 +165,18 @@ TEST_F(PlayerTest, TheCameraLooksIntoTheParkUnlessAnotherSourceIsNamed) {
   const auto [standing, standingOutput] = Run("--headless --script park.tour --camera view.png");
   EXPECT_EQ(standing, 1);
   EXPECT_THAT(standingOutput, HasSubstr("There is no park to stand in"));
+
+  MovieEncoder movie(Folder() / "walk.mp4", {.width = 64, .height = 48, .hasSound = false});
+  movie.AddPicture(picture, Seconds(0));
+  movie.AddPicture(picture, Seconds(0.5));
+  movie.Finish();
+  WriteFile("video.tour", "wait-log \"The phone's camera looks at 'walk.mp4'\" 1\nframes 90");
+  const auto [atVideo, videoOutput] = Run("--headless --script video.tour --camera walk.mp4");
+  EXPECT_EQ(atVideo, 0) << videoOutput << "played through to its start again";
 }
 
 TEST_F(PlayerTest, SaysWhatIsMissingWhenItCannotStart) {
+  WriteFile("t.tour", "frames 1");
   const std::pair<Outcome, const char*> cases[] = {
       {RunTour("tree", "__EGL_VENDOR_LIBRARY_FILENAMES=/none"), "install the packages libegl1"},
       {Run("", "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR"), "Use --headless"},
@@ -177,6 +187,8 @@ TEST_F(PlayerTest, SaysWhatIsMissingWhenItCannotStart) {
       {Run("--language en-GB"), "en-GB not in {en-US,zh-HK,zh-CN,ja,ko}"},
       {Run("--account guest"), "guest not in {Logged_In,Guest}"},
       {Run("--camera nothing.mp4"), "expected park, an existing file or a video device"},
+      {Run("--headless --script t.tour --camera /dev/video-none"),
+       "There is no video device /dev/video-none."},
   };
   for (const auto& [outcome, message] : cases) {
     EXPECT_NE(outcome.status, 0);
