@@ -22,10 +22,9 @@ void Export(const std::filesystem::path& out) {
   // Noon at the park, which is eight hours ahead of UTC, whenever the sample is built.
   AppWide<Clock>().SetUtcNow(*ParseDateTime("2026-06-01T04:00"));
 
-  const auto posters = ParkPosters();
-  WritePosters(posters, out / "posters");
-  const auto park = Make<Park>();
-  const auto photos = PhotographPark(*park, PlazaMappingSpots());
+  WritePosters(out / "posters");
+  Park park;
+  const auto photos = PhotographPark(park, PlazaMappingSpots());
   std::vector<tracking::PosedPhoto> poses;
   std::vector<tracking::CameraImage> pictures;
   for (const ParkPhoto& photo : photos) {
@@ -33,7 +32,7 @@ void Export(const std::filesystem::path& out) {
     pictures.push_back(photo.picture);
   }
   tracking::WritePosedPhotos(out / "plaza", poses, pictures);
-  std::printf("Wrote %zu posters to %s and %zu photos of the plaza to %s\n", posters.size(),
+  std::printf("Wrote %zu posters to %s and %zu photos of the plaza to %s\n", Park::Posters().size(),
               (out / "posters").c_str(), photos.size(), (out / "plaza").c_str());
 }
 

@@ -6,7 +6,6 @@
 
 #include "platform/core/base/Errors.h"
 #include "platform/render/pictures/PictureFiles.h"
-#include "player/camera/ParkArt.h"
 
 namespace miravo {
 namespace {
@@ -68,8 +67,7 @@ std::vector<ParkPhoto> PhotographPark(Park& park, const std::vector<ParkSpot>& s
   photos.reserve(spots.size());
   for (const ParkSpot& spot : spots) {
     park.Walker().Stand(spot.eye, spot.yaw, spot.pitch);
-    park.Camera().Capture();
-    const auto frame = tracking::FromDeviceFrame(*AppWide<CameraFrames>().Latest());
+    const auto frame = tracking::FromDeviceFrame(park.Camera().Photograph());
     ParkPhoto photo{ToPosedPhoto(park.Camera().TruePose(), park.Camera().Intrinsics(),
                                  frame.image.Width(), frame.image.Height()),
                     frame.image.ConvertedTo(tracking::ImagePixelFormat::Rgb888)};
@@ -79,24 +77,12 @@ std::vector<ParkPhoto> PhotographPark(Park& park, const std::vector<ParkSpot>& s
   return photos;
 }
 
-std::vector<PrintedPoster> ParkPosters() {
-  // Named after what each shows, in the order that `ParkArt::Poster` draws them.
-  static constexpr const char* kNames[] = {"PosterLumi", "PosterLanterns", "PosterFireworks",
-                                           "PosterCarousel"};
-  static_assert(std::size(kNames) == ParkArt::kPosterCount);
-  std::vector<PrintedPoster> posters;
-  for (int index = 0; index < ParkArt::kPosterCount; ++index) {
-    posters.push_back({kNames[index], ParkArt::Poster(index), Park::PosterPlaces()[index].size.x});
-  }
-  return posters;
-}
-
-void WritePosters(const std::vector<PrintedPoster>& posters, const std::filesystem::path& folder) {
+void WritePosters(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   std::string list;
-  for (const PrintedPoster& poster : posters) {
-    WritePng(poster.picture, folder / (poster.name + ".png"));
-    list += fmt::format("{} {}\n", poster.name, poster.width);
+  for (const ParkPoster& poster : Park::Posters()) {
+    WritePng(poster.Picture(), folder / fmt::format("{}.png", poster.name));
+    list += fmt::format("{} {}\n", poster.name, poster.size.x);
   }
   const auto file = folder / "posters.txt";
   std::ofstream out(file, std::ios::binary);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <vector>
 
 #include "platform/tracking/area/PosedPhotos.h"
@@ -25,13 +24,6 @@ struct ParkPhoto {
   tracking::CameraImage picture;
 };
 
-/// A poster as it is printed: its picture and its width in metres.
-struct PrintedPoster {
-  std::string name;
-  Bitmap picture;
-  float width = 0;
-};
-
 /// The spots from which the plaza is mapped: spread round it, at several heights and headings,
 /// each looking at the house fronts across it. The tours and checks stand elsewhere, so that a map
 /// made from these photos is tried on views it has not seen.
@@ -43,16 +35,13 @@ std::vector<ParkSpot> PlazaMappingSpots();
 tracking::PosedPhoto ToPosedPhoto(const ParkCamera::Pose& pose, const CameraIntrinsics& camera,
                                   int width, int height);
 
-/// Stands the park's person at each spot in turn and takes the camera's picture there, named
-/// "NN.png" in order. The person is left at the last spot; the pictures also go through
-/// `AppWide<CameraFrames>()`, as every picture of the park camera does.
+/// Stands the park's person at each spot in turn and takes the camera's picture there, with its
+/// sensor noise, named "NN.png" in order. The person is left at the last spot; no picture goes
+/// into `AppWide<CameraFrames>()`.
 std::vector<ParkPhoto> PhotographPark(Park& park, const std::vector<ParkSpot>& spots);
 
-/// The park's posters, in the order of `Park::PosterPlaces()`, each named after what it shows.
-std::vector<PrintedPoster> ParkPosters();
-
-/// Writes `folder/NAME.png` for each poster, and `folder/posters.txt`: one line "NAME WIDTH" a
-/// poster, the width in metres. Throws `IoError`.
-void WritePosters(const std::vector<PrintedPoster>& posters, const std::filesystem::path& folder);
+/// Writes each of `Park::Posters()` as it is printed, `folder/NAME.png`, and `folder/posters.txt`:
+/// one line "NAME WIDTH" a poster, the width in metres. Throws `IoError`.
+void WritePosters(const std::filesystem::path& folder);
 
 }  // namespace miravo

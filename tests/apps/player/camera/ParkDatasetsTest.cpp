@@ -22,9 +22,9 @@ class ParkDatasetsTest : public PictureTest {
   ParkDatasetsTest() {
     // Noon at the park, eight hours ahead of UTC.
     AppWide<Clock>().SetUtcNow(*ParseDateTime("2026-06-01T04:00"));
-    _park = Make<Park>();
+    _park.emplace();
   }
-  ~ParkDatasetsTest() override { _park = nullptr; }
+  ~ParkDatasetsTest() override { _park.reset(); }
 
   static fs::path Dataset(const std::string& world, const std::string& name) {
     return fs::path(MIRAVO_SAMPLE_CONTENT) / "8.17.0" / world / "Asset/Android" / (name + ".xml");
@@ -76,30 +76,26 @@ class ParkDatasetsTest : public PictureTest {
     return rotation * glm::dvec3(onTarget, 0) + glm::dvec3(t[0], t[1], t[2]);
   }
 
-  Ref<Park> _park;
+  std::optional<Park> _park;
   std::vector<ParkPhoto> _photos;
 };
 
 TEST_F(ParkDatasetsTest, EachPosterIsFoundWhereItHangs) {
-  const auto posters = ParkPosters();
-  ASSERT_EQ(posters.size(), Park::PosterPlaces().size());
-  for (size_t index = 0; index < posters.size(); ++index) {
-    const Park::PosterPlace& place = Park::PosterPlaces()[index];
-    const Quat turn = FromEuler({0, place.yaw, 0});
+  for (const ParkPoster& poster : Park::Posters()) {
+    const Quat turn = FromEuler({0, poster.yaw, 0});
     // Straight before it at arm's length, and from two metres off to one side.
-    const Vec3 near = place.centre + turn * Vec3(0, 0, -1);
-    const Vec3 aside = place.centre + turn * Vec3(-0.85f, -0.1f, -1.8f);
-    const auto lines = Locate(Dataset("posters", posters[index].name),
-                              {{near, place.yaw, 0}, {aside, place.yaw + 25, 2}});
+    const Vec3 near = poster.centre + turn * Vec3(0, 0, -1);
+    const Vec3 aside = poster.centre + turn * Vec3(-0.85f, -0.1f, -1.8f);
+    const auto lines = Locate(Dataset("posters", std::string(poster.name)),
+                              {{near, poster.yaw, 0}, {aside, poster.yaw + 25, 2}});
 
     // The picture's frame has its origin at the top left corner, x right and y down as printed,
     // and z into the wall; in the photos' frame, which is the park's with y turned round.
     const glm::dmat3 wall = kTurnY * glm::dmat3(glm::mat3_cast(turn)) * kTurnY;
-    const glm::dvec3 topLeft =
-        kTurnY * glm::dvec3(place.centre + turn * Vec3(-place.size.x / 2, place.size.y / 2, 0));
-    const glm::dvec2 size = place.size;
+    const glm::dvec3 topLeft = kTurnY * glm::dvec3(poster.Corners()[0]);
+    const glm::dvec2 size = poster.size;
     for (const auto& line : lines) {
-      SCOPED_TRACE(posters[index].name + " from spot " + line["truth"].dump());
+      SCOPED_TRACE(std::string(poster.name) + " from spot " + line["truth"].dump());
       ASSERT_TRUE(line["found"].get<bool>());
       const tracking::PosedPhoto& truth = _photos.at(line["truth"].get<size_t>()).pose;
       const auto seen = [&](glm::dvec2 onPoster) { return Seen(line, onPoster); };
