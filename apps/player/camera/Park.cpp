@@ -67,8 +67,11 @@ std::array<Vec3, 4> ParkPoster::Corners() const {
 }
 
 Bitmap ParkPoster::Picture() const {
+  // By name, so that a copy draws the same picture.
   const auto posters = Park::Posters();
-  return ParkArt::Poster(static_cast<int>(this - posters.data()));
+  const auto found = std::ranges::find(posters, name, &ParkPoster::name);
+  if (found == posters.end()) throw KeyNotFoundError(Format("The park has no poster '{0}'.", name));
+  return ParkArt::Poster(static_cast<int>(found - posters.begin()));
 }
 
 std::span<const ParkPoster> Park::Posters() {

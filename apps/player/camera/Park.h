@@ -29,7 +29,8 @@ struct ParkPoster {
   Mat4 ToPark() const;
   /// Top left, top right, bottom right and bottom left, as seen from in front, in the park.
   std::array<Vec3, 4> Corners() const;
-  /// The printed picture, drawn anew on each call; the same every time.
+  /// The printed picture of the park's poster of this name, drawn anew on each call; the same
+  /// every time. Throws `KeyNotFoundError` for a name that the park has no poster of.
   Bitmap Picture() const;
 };
 

@@ -11,7 +11,7 @@ ParkCamera::ParkCamera(const Ref<SceneObject>& eye, int layer, ParkCameraSetting
     : _settings(settings),
       _intrinsics(settings.intrinsics.value_or(DefaultIntrinsics(settings.width, settings.height))),
       _picture(Make<RenderTexture>(settings.width, settings.height)) {
-  // Disabled, so that only `Capture` draws it and it is never the main camera.
+  // Disabled, so that only `Photograph` draws it and it is never the main camera.
   _camera = eye->AddComponent<Camera>([&](Camera& camera) {
     camera.cullingMask = LayerMask::Only(layer);
     camera.nearPlane = 0.05f;

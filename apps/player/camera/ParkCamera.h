@@ -40,7 +40,8 @@ class ParkCamera : public Object {
     Vec3 position;
     Quat rotation;
   };
-  /// Where the camera stood for the latest picture. For tests only: nothing of it reaches a frame.
+  /// Where the camera stood for the latest picture, for tests and for the photos that the park's
+  /// datasets are made from. Nothing of it reaches a frame.
   Pose TruePose() const { return _pose; }
   /// Where the camera stands now, as the person put it.
   Pose CurrentPose() const;
@@ -71,7 +72,7 @@ class ParkCamera : public Object {
   CameraIntrinsics _intrinsics;
   Ref<Camera> _camera;
   Ref<RenderTexture> _picture;
-  /// Gaussian samples, which each frame reads from a place of its own.
+  /// Gaussian samples of the sensor's noise, which each frame picks at random places of its own.
   std::vector<int8_t> _noise;
   uint64_t _frames = 0;
   Pose _pose;

@@ -280,6 +280,7 @@ void TourRunner::Stand(float x, float y, float z, float yaw, float pitch) {
     Frames(1);
     return;
   }
+  if (_player.Host()) throw TourError("There is no park to stand in: --camera names another.");
   // A scene of the player's own has no park; its main camera stands for the person.
   const auto camera = Camera::Main();
   if (!camera) throw TourError("There is no park, and this scene has no main camera to move.");

@@ -161,6 +161,9 @@ TEST_F(PlayerTest, TheCameraLooksIntoTheParkUnlessAnotherSourceIsNamed) {
   WriteFile("picture.tour", "wait-log \"The phone's camera looks at 'view.png'\" 1");
   const auto [atPicture, pictureOutput] = Run("--headless --script picture.tour --camera view.png");
   EXPECT_EQ(atPicture, 0) << pictureOutput;
+  const auto [standing, standingOutput] = Run("--headless --script park.tour --camera view.png");
+  EXPECT_EQ(standing, 1);
+  EXPECT_THAT(standingOutput, HasSubstr("There is no park to stand in"));
 }
 
 TEST_F(PlayerTest, SaysWhatIsMissingWhenItCannotStart) {

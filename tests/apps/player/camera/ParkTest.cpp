@@ -1,5 +1,6 @@
 #include "platform/core/loop/Clock.h"
 #include "platform/render/pictures/PictureFiles.h"
+#include "platform/tracking/image/ImageTarget.h"
 #include "platform/widgets/input/Input.h"
 #include "player/camera/Park.h"
 #include "player/display/WindowEvents.h"
@@ -111,7 +112,7 @@ TEST_F(ParkTest, TheNightIsDarkButForItsLightsAndThePostersStayClear) {
   for (const int hour : {13, 22}) {
     SetParkHour(hour);
     Park park;
-    park.Walker().Stand({3.5f, 1.6f, 1}, 20, 8);
+    park.Walker().Stand({-5, 1.6f, -6}, 35, -12);
     RunFrames(1);
     const auto frame = Latest();
     EXPECT_EQ(frame->width, 640);
@@ -122,12 +123,14 @@ TEST_F(ParkTest, TheNightIsDarkButForItsLightsAndThePostersStayClear) {
     brightness[isNight] = MeanBrightness(*frame);
     Keep(*frame, isNight ? "park-night" : "park-day");
 
-    // The last poster, under its lamp.
-    const ParkPoster& poster = Park::Posters()[1];
-    StandBefore(park, poster);
-    const CameraFrame close = park.Camera().Photograph();
-    Keep(close, isNight ? "poster-night" : "poster-day");
-    EXPECT_GT(Likeness(poster, poster.Picture(), park.Camera(), close), 0.8) << hour << " h";
+    // Each poster, under its lamp by night.
+    for (const ParkPoster& poster : Park::Posters()) {
+      StandBefore(park, poster);
+      const CameraFrame close = park.Camera().Photograph();
+      if (isNight) Keep(close, std::string(poster.name) + "-night");
+      EXPECT_GT(Likeness(poster, poster.Picture(), park.Camera(), close), 0.8)
+          << poster.name << " at " << hour << " h";
+    }
   }
   EXPECT_GT(brightness[0], 90);
   EXPECT_LT(brightness[1], brightness[0] * 0.45);
@@ -142,6 +145,13 @@ TEST_F(ParkTest, EachPosterShowsWhereItsPlaceAndTheTruePoseSay) {
     const CameraFrame frame = park.Camera().Photograph();
     Keep(frame, std::string(poster.name));
     EXPECT_GT(Likeness(poster, poster.Picture(), park.Camera(), frame), 0.9) << poster.name;
+    // Busy enough for an image target.
+    const Bitmap picture = poster.Picture();
+    EXPECT_NO_THROW(tracking::MakeImageTarget(
+        tracking::CameraImage(picture.Bytes(), picture.Width(), picture.Height(),
+                              tracking::ImagePixelFormat::Rgba8888),
+        std::string(poster.name), poster.size.x))
+        << poster.name;
     // No two posters look alike.
     for (const ParkPoster& other : posters) {
       if (&other == &poster) continue;
@@ -157,6 +167,10 @@ TEST_F(ParkTest, EachPosterShowsWhereItsPlaceAndTheTruePoseSay) {
   ASSERT_TRUE(topLeft && bottomRight);
   EXPECT_LT(topLeft->x, bottomRight->x);
   EXPECT_LT(topLeft->y, bottomRight->y);
+
+  // A copy of a poster's place still draws that poster.
+  const ParkPoster copy = posters[2];
+  EXPECT_TRUE(std::ranges::equal(copy.Picture().Bytes(), posters[2].Picture().Bytes()));
 }
 
 TEST_F(ParkTest, SensorNoiseIsSeededAndOfTheChosenStrength) {
