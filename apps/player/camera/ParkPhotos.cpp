@@ -18,8 +18,9 @@ const glm::dmat3 kTurnY{1, 0, 0, 0, -1, 0, 0, 0, 1};
 std::vector<ParkSpot> PlazaMappingSpots() {
   // For each wall, two rows across the plaza from it, at 3 and 6 metres, five spots a row, each
   // turned a little towards the wall's middle; heights go from a child's eyes to a raised arm.
-  // Then the corners, from nearer the centre. The tours walk the middle and stand close to the
-  // posters, where none of these are.
+  // Then the corners, from nearer the centre. Visitors see the plaza from other places and
+  // headings (close before a poster, or anywhere on a walk), and the checks of the maps stand
+  // there.
   std::vector<ParkSpot> spots;
   constexpr float kHeights[] = {1.3f, 1.7f, 2.1f};
   for (int wall = 0; wall < 4; ++wall) {
@@ -51,8 +52,8 @@ std::vector<ParkSpot> PlazaMappingSpots() {
 
 tracking::PosedPhoto ToPosedPhoto(const ParkCamera::Pose& pose, const CameraIntrinsics& camera,
                                   int width, int height) {
-  // The camera's axes are the park's turned by `pose.rotation`, with y up. A park point X is
-  // S Y in the photos' frame, and S Q^T (X - p) in the camera's, with S turning y round.
+  // The camera's axes are the park's turned by `pose.rotation` (Q), with y up. A park point X is
+  // S X in the photos' frame, and S Q^T (X - p) in the camera's, with S turning y round.
   const glm::dmat3 toCamera = glm::transpose(glm::dmat3(glm::mat3_cast(pose.rotation)));
   tracking::PosedPhoto photo;
   photo.camera = {
