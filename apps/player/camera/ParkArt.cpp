@@ -352,7 +352,7 @@ void PaintFireworks(Painter& painter, std::mt19937& random) {
   for (int burst = 0; burst < 6; ++burst) {
     // Spread over the sky in two columns, so that every part of the poster has its own shapes.
     const Vec2 at(Uniform(random, 110, 170) + (burst % 2) * 230.0f,
-                  Uniform(random, 250, 290) + (burst / 2) * 140.0f);
+                  Uniform(random, 250, 290) + std::floor(burst / 2.0f) * 140);
     const float reach = Uniform(random, 55, 90);
     const Vec3 colour = Pick(random, {kRose, kSun, kLavender, kVioletPale});
     const int rays = std::uniform_int_distribution(9, 16)(random);
@@ -436,8 +436,9 @@ Bitmap Paving(uint32_t seed) {
       const Vec3 colour = Vec3(tone, tone * 0.95f, tone * 0.88f);
       painter.Box(min, min + Vec2(kSlab - 6), colour);
       // What wraps round the right edge shows again at the left.
-      if (min.x + kSlab > kSide)
+      if (min.x + kSlab > kSide) {
         painter.Box(min - Vec2(kSide, 0), min + Vec2(kSlab - 6 - kSide, kSlab - 6), colour);
+      }
     }
   }
   for (int pebble = 0; pebble < 220; ++pebble) {

@@ -56,7 +56,7 @@ class ParkTest : public PictureTest {
     for (size_t index = 0; index < frame.pixels.size(); index += 4) {
       sum += frame.pixels[index] + frame.pixels[index + 1] + frame.pixels[index + 2];
     }
-    return sum / (frame.pixels.size() / 4 * 3);
+    return sum / (static_cast<double>(frame.pixels.size()) / 4 * 3);
   }
 
   /// How closely the camera's picture of a poster follows a printed picture, where the
@@ -168,9 +168,10 @@ TEST_F(ParkTest, EachPosterShowsWhereItsPlaceAndTheTruePoseSay) {
   EXPECT_LT(topLeft->x, bottomRight->x);
   EXPECT_LT(topLeft->y, bottomRight->y);
 
-  // A copy of a poster's place still draws that poster.
-  const ParkPoster copy = posters[2];
-  EXPECT_TRUE(std::ranges::equal(copy.Picture().Bytes(), posters[2].Picture().Bytes()));
+  // A place described anew still draws that poster.
+  const ParkPoster& third = posters[2];
+  const ParkPoster again{third.name, third.centre, third.yaw, third.size};
+  EXPECT_TRUE(std::ranges::equal(again.Picture().Bytes(), third.Picture().Bytes()));
 }
 
 TEST_F(ParkTest, SensorNoiseIsSeededAndOfTheChosenStrength) {
@@ -190,7 +191,7 @@ TEST_F(ParkTest, SensorNoiseIsSeededAndOfTheChosenStrength) {
     const double off = noisy[index] - clean[index];
     squares += off * off;
   }
-  EXPECT_NEAR(std::sqrt(squares / (clean.size() * 3 / 4)), 4, 0.4);
+  EXPECT_NEAR(std::sqrt(squares / (static_cast<double>(clean.size()) / 4 * 3)), 4, 0.4);
 }
 
 TEST_F(ParkTest, ThePersonWalksAndLooksRoundButLeavesTheModulesKeysAlone) {
