@@ -99,8 +99,8 @@ void Player::ServeContent(const Options& options) {
     if (options.scene.empty()) {
       Log::Warning(
           Format("There is no content tree at '{0}', so the module finds no storybook. "
-                 "Build one with `miravo-content build sample/park {0}`, or name a "
-                 "server with --cdn.",
+                 "Build the sample into it with `sample/build BIN_DIR {0}`, BIN_DIR being this "
+                 "program's folder, or name a server with --cdn.",
                  options.content.string()));
     }
     return;
