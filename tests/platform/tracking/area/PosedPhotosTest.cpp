@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "platform/tracking/area/PosedPhotos.h"
-#include "platform/tracking/camera/PictureSource.h"
+#include "platform/tracking/camera/CameraFiles.h"
 #include "support/AppTest.h"
 
 namespace miravo::tracking {
