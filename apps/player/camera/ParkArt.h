@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/render/pictures/Bitmap.h"
+
+namespace miravo {
+
+/// The park's pictures, drawn in code so that the park needs no files. The same seed always gives
+/// the same picture, which keeps headless runs repeatable.
+namespace ParkArt {
+
+/// Stone slabs with joints, to be repeated across the plaza.
+Bitmap Paving(uint32_t seed);
+/// A house front four storeys high: plaster, windows and a shop front on the ground floor. At
+/// night some windows are lit.
+Bitmap Facade(uint32_t seed, bool isNight);
+/// The posters on the walls. Each is busy with shapes of many sizes and hard corners, so that a
+/// camera can find and follow it, and no two look alike. `kPosterCount` of them.
+constexpr int kPosterCount = 4;
+Bitmap Poster(int index);
+
+}  // namespace ParkArt
+}  // namespace miravo

@@ -1,0 +1,89 @@
+#include "player/camera/ParkCamera.h"
+
+#include <random>
+
+#include "platform/core/loop/Clock.h"
+#include "platform/core/loop/FrameLoop.h"
+
+namespace miravo {
+
+ParkCamera::ParkCamera(const Ref<SceneObject>& eye, int layer, ParkCameraSettings settings)
+    : _settings(settings),
+      _intrinsics(settings.intrinsics.value_or(DefaultIntrinsics(settings.width, settings.height))),
+      _picture(Make<RenderTexture>(settings.width, settings.height)) {
+  // Disabled, so that only `Capture` draws it and it is never the main camera.
+  _camera = eye->AddComponent<Camera>([&](Camera& camera) {
+    camera.cullingMask = LayerMask::Only(layer);
+    camera.nearPlane = 0.05f;
+    camera.farPlane = 200;
+    camera.antialiasing = true;
+    camera.SetEnabled(false);
+  });
+  _camera->SetProjection(Projection(_intrinsics, settings.width, settings.height,
+                                    _camera->nearPlane, _camera->farPlane));
+
+  std::mt19937 random(settings.seed);
+  std::normal_distribution<float> gauss(0, std::max(settings.noise, 1e-6f));
+  _noise.resize(1 << 16);
+  for (int8_t& sample : _noise) {
+    sample = static_cast<int8_t>(std::clamp(std::round(gauss(random)), -127.0f, 127.0f));
+  }
+  AppWide<FrameLoop>().On(Stage::EndOfFrame).Add(this, &ParkCamera::Capture);
+}
+
+ParkCamera::~ParkCamera() = default;
+
+CameraIntrinsics ParkCamera::DefaultIntrinsics(int width, int height) {
+  const float focal = height * 500.0f / 480;
+  return {focal, focal, (width - 1) / 2.0f, (height - 1) / 2.0f};
+}
+
+Mat4 ParkCamera::Projection(const CameraIntrinsics& intrinsics, int width, int height, float near,
+                            float far) {
+  // A pixel's centre is at whole coordinates, from the top left with y down, and our view space
+  // has y up: the image's left edge is at x = -0.5 and its top edge at y = -0.5.
+  Mat4 projection(0);
+  projection[0][0] = 2 * intrinsics.fx / width;
+  projection[2][0] = (2 * intrinsics.cx + 1) / width - 1;
+  projection[1][1] = 2 * intrinsics.fy / height;
+  projection[2][1] = 1 - (2 * intrinsics.cy + 1) / height;
+  projection[2][2] = (far + near) / (far - near);
+  projection[3][2] = -2 * far * near / (far - near);
+  projection[2][3] = 1;
+  return projection;
+}
+
+void ParkCamera::Capture() {
+  if (!_camera) return;
+  _camera->RenderInto(*_picture);
+  const Bitmap pixels = _picture->ReadPixels(PixelFormat::Rgba8);
+  const auto bytes = pixels.Bytes();
+  CameraFrame frame{.width = pixels.Width(),
+                    .height = pixels.Height(),
+                    .format = CameraPixelFormat::Rgba8,
+                    .pixels = std::vector<uint8_t>(bytes.begin(), bytes.end()),
+                    .intrinsics = _intrinsics,
+                    .timestamp = AppWide<Clock>().UnscaledTime()};
+  AddNoise(frame);
+  const Transform& transform = _camera->GetTransform();
+  _pose = {transform.Position(), transform.Rotation()};
+  AppWide<CameraFrames>().Put(std::move(frame));
+}
+
+void ParkCamera::AddNoise(CameraFrame& frame) {
+  ++_frames;
+  if (_settings.noise <= 0) return;
+  // Each frame starts at its own place in the table and steps through it by an odd stride, so that
+  // neighbouring pixels and frames do not repeat one another.
+  const size_t mask = _noise.size() - 1;
+  size_t at = static_cast<size_t>(_frames * 0x9e3779b97f4a7c15ull >> 40) & mask;
+  const size_t stride = 2 * (_frames % 997) + 40503;
+  for (size_t index = 0; index < frame.pixels.size(); ++index) {
+    if (index % 4 == 3) continue;
+    at = (at + stride) & mask;
+    const int value = frame.pixels[index] + _noise[at];
+    frame.pixels[index] = static_cast<uint8_t>(std::clamp(value, 0, 255));
+  }
+}
+
+}  // namespace miravo
