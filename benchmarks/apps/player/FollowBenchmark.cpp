@@ -212,11 +212,13 @@ const tracking::DatasetTarget& PosterTarget() {
 /// Spots round the plaza for mapping it, away from the walks.
 std::vector<Step> MappingSpots() {
   std::vector<Step> spots;
-  for (int corner = 0; corner < 4; ++corner) {
-    const float round = 45 + 90.0f * corner;
-    const Vec3 eye =
-        FromEuler({0, round, 0}) * Vec3(0, 0, 4.5f) + Vec3(0, corner % 2 ? 1.3f : 1.9f, 0);
-    for (int heading = 0; heading < 6; ++heading) spots.push_back({eye, heading * 60.0f, 3});
+  for (int spot = 0; spot < 8; ++spot) {
+    const float round = 22.5f + 45.0f * spot;
+    const Vec3 eye = FromEuler({0, round, 0}) * Vec3(0, 0, spot % 2 ? 2.0f : 4.5f) +
+                     Vec3(0, spot % 2 ? 1.3f : 1.9f, 0);
+    for (int heading = 0; heading < 6; ++heading) {
+      spots.push_back({eye, heading * 60.0f + (spot % 2) * 30.0f, 3});
+    }
   }
   return spots;
 }
@@ -360,20 +362,27 @@ void FollowThePlaza(benchmark::State& state) {
 }
 BENCHMARK(FollowThePlaza)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
-/// Grey frames of the poster walk's swaying part, there and back again so that the motion never
-/// jumps, with the camera's intrinsics.
+/// Grey frames of two seconds of a walk, there and back again so that the motion never jumps.
+std::vector<CameraFrame> PingPong(const std::vector<Step>& steps, int from) {
+  std::vector<CameraFrame> frames;
+  for (int at = from; at < from + 120; ++at) {
+    CameraFrame frame = Studio().Take(steps[at]);
+    frame.image = frame.image.ConvertedTo(tracking::ImagePixelFormat::Grayscale);
+    frames.push_back(std::move(frame));
+  }
+  for (auto at = std::ssize(frames) - 2; at > 0; --at) frames.push_back(frames[at]);
+  return frames;
+}
+
+/// The poster walk's swaying part.
 const std::vector<CameraFrame>& SwayingFrames() {
-  static const auto* frames = [] {
-    auto* taken = new std::vector<CameraFrame>();
-    const auto steps = PosterWalk();
-    for (int at = kStandingFrames; at < kStandingFrames + 120; ++at) {
-      CameraFrame frame = Studio().Take(steps[at]);
-      frame.image = frame.image.ConvertedTo(tracking::ImagePixelFormat::Grayscale);
-      taken->push_back(std::move(frame));
-    }
-    for (int at = std::ssize(*taken) - 2; at > 0; --at) taken->push_back((*taken)[at]);
-    return taken;
-  }();
+  static const auto* frames = new std::vector<CameraFrame>(PingPong(PosterWalk(), kStandingFrames));
+  return *frames;
+}
+
+/// The plaza walk's part where the person turns from one house front to the next.
+const std::vector<CameraFrame>& TurningFrames() {
+  static const auto* frames = new std::vector<CameraFrame>(PingPong(PlazaWalk(), 100));
   return *frames;
 }
 
@@ -401,13 +410,13 @@ void FollowPointsByOpticalFlow(benchmark::State& state) {
 }
 BENCHMARK(FollowPointsByOpticalFlow)->Unit(benchmark::kMicrosecond);
 
-void FollowThePosterOneFrame(benchmark::State& state) {
+/// Follows a target over the frames, detecting it again, untimed, when it is lost.
+void FollowOneFrame(benchmark::State& state, ITargetTracker& tracker,
+                    const std::vector<CameraFrame>& frames) {
   tracking::KeepVisionOnCallingThreads();
-  const auto& frames = SwayingFrames();
-  ImageTargetTracker tracker(PosterTarget());
   const auto found = tracker.Detect(frames[0]);
   if (!found) {
-    state.SkipWithError("The poster was not found in the first frame.");
+    state.SkipWithError("The target was not found in the first frame.");
     return;
   }
   tracker.Lock(frames[0], *found);
@@ -423,7 +432,18 @@ void FollowThePosterOneFrame(benchmark::State& state) {
   }
   state.counters["lost"] = lost;
 }
+
+void FollowThePosterOneFrame(benchmark::State& state) {
+  ImageTargetTracker tracker(PosterTarget());
+  FollowOneFrame(state, tracker, SwayingFrames());
+}
 BENCHMARK(FollowThePosterOneFrame)->Unit(benchmark::kMicrosecond);
+
+void FollowThePlazaOneFrame(benchmark::State& state) {
+  tracking::AreaTracker tracker(PlazaTarget());
+  FollowOneFrame(state, tracker, TurningFrames());
+}
+BENCHMARK(FollowThePlazaOneFrame)->Unit(benchmark::kMicrosecond);
 
 const RegisterFigure kPosterTracked({.title = "Poster: frames in view not tracked on a walk (%)",
                                      .benchmark = "FollowThePoster",
@@ -453,6 +473,10 @@ const RegisterFigure kPosterCost({.title = "Poster: a frame of following, over L
                                   .benchmark = "FollowThePosterOneFrame",
                                   .baseline = "FollowPointsByOpticalFlow",
                                   .atMost = 3});
+const RegisterFigure kPlazaCost({.title = "Plaza: a frame of following, over LK of 200 points",
+                                 .benchmark = "FollowThePlazaOneFrame",
+                                 .baseline = "FollowPointsByOpticalFlow",
+                                 .atMost = 3});
 
 }  // namespace
 }  // namespace miravo
