@@ -17,19 +17,69 @@ Color Mix(Color from, Color to, float amount) {
 }
 
 const Color kDaySky{0.55f, 0.74f, 0.93f};
-const Color kNightSky{0x1a / 255.0f, 0x14 / 255.0f, 0x33 / 255.0f};
+const Color kNightSky{0x12 / 255.0f, 0x0e / 255.0f, 0x26 / 255.0f};
+const Color kLampLight{1, 0.82f, 0.55f};
+const Color kWindowLight{1, 0.78f, 0.42f};
+
+constexpr PropertyId kEmission = "_Emission";
+constexpr PropertyId kEmissionMap = "_EmissionMap";
+
+constexpr int kHouseCount = 8;
+
+/// The park's pictures, drawn once for the application: several parks in one run (a test, the
+/// photos for the datasets) share them.
+struct ParkTextures {
+  ParkTextures() {
+    const Sampling repeated{.filter = TextureFilter::Mipmapped, .wrap = TextureWrap::Repeat};
+    const Sampling clamped{.filter = TextureFilter::Mipmapped};
+    paving = Make<Texture>(ParkArt::Paving(7), repeated);
+    for (int house = 0; house < kHouseCount; ++house) {
+      auto [picture, glow] = ParkArt::Facade(static_cast<uint32_t>(100 + house));
+      fronts.push_back(Make<Texture>(picture, clamped));
+      glows.push_back(Make<Texture>(glow, clamped));
+    }
+    for (const ParkPoster& poster : Park::Posters()) {
+      posters.push_back(Make<Texture>(poster.Picture(), clamped));
+    }
+  }
+
+  Ref<Texture> paving;
+  std::vector<Ref<Texture>> fronts;
+  std::vector<Ref<Texture>> glows;
+  std::vector<Ref<Texture>> posters;
+};
 
 }  // namespace
 
-const std::array<Park::PosterPlace, 4>& Park::PosterPlaces() {
-  // Beside the shop doors, at a height a visitor looks at; a quad faces along -z before it turns.
-  static const std::array<PosterPlace, 4> places{{
-      {{-2.2f, 1.7f, kHalfSide - 0.02f}, 0, {0.8f, 1.2f}},
-      {{kHalfSide - 0.02f, 1.7f, 2.2f}, 90, {0.8f, 1.2f}},
-      {{2.2f, 1.7f, -kHalfSide + 0.02f}, 180, {0.8f, 1.2f}},
-      {{-kHalfSide + 0.02f, 1.7f, -2.2f}, -90, {0.8f, 1.2f}},
+Mat4 ParkPoster::ToPark() const {
+  return glm::translate(Mat4(1), centre) * glm::mat4_cast(FromEuler({0, yaw, 0}));
+}
+
+std::array<Vec3, 4> ParkPoster::Corners() const {
+  const Mat4 toPark = ToPark();
+  std::array<Vec3, 4> corners;
+  const Vec2 half = size / 2.0f;
+  const Vec2 signs[] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+  for (size_t index = 0; index < corners.size(); ++index) {
+    corners[index] = Vec3(toPark * Vec4(signs[index] * half, 0, 1));
+  }
+  return corners;
+}
+
+Bitmap ParkPoster::Picture() const {
+  const auto posters = Park::Posters();
+  return ParkArt::Poster(static_cast<int>(this - posters.data()));
+}
+
+std::span<const ParkPoster> Park::Posters() {
+  // Beside the shop doors, at a height a visitor looks at, a little off each wall.
+  static const std::array<ParkPoster, ParkArt::kPosterCount> posters{{
+      {"PosterLumi", {-2.2f, 1.7f, kHalfSide - 0.02f}, 0, {0.8f, 1.2f}},
+      {"PosterLanterns", {kHalfSide - 0.02f, 1.7f, 2.2f}, 90, {0.8f, 1.2f}},
+      {"PosterFireworks", {2.2f, 1.7f, -kHalfSide + 0.02f}, 180, {0.8f, 1.2f}},
+      {"PosterCarousel", {-kHalfSide + 0.02f, 1.7f, -2.2f}, -90, {0.8f, 1.2f}},
   }};
-  return places;
+  return posters;
 }
 
 Park::Park(ParkCameraSettings camera) {
@@ -44,7 +94,8 @@ Park::Park(ParkCameraSettings camera) {
 }
 
 Park::~Park() {
-  if (_root) _root->Destroy();
+  // At once, so that a park made next does not share the plaza and the lights with this one.
+  if (_root) _root->DestroyNow();
 }
 
 Ref<SceneObject> Park::AddPart(const std::string& name, Primitive shape, Vec3 position,
@@ -61,14 +112,15 @@ Ref<SceneObject> Park::AddPart(const std::string& name, Primitive shape, Vec3 po
 }
 
 void Park::BuildPlaza() {
-  const Sampling repeated{.filter = TextureFilter::Mipmapped, .wrap = TextureWrap::Repeat};
-  const Sampling clamped{.filter = TextureFilter::Mipmapped};
+  const ParkTextures& textures = AppWide<ParkTextures>();
   const float side = 2 * kHalfSide;
-  AddPart("Paving", Primitive::Plane, {0, 0, 0}, {}, {side, 1, side},
-          Make<Texture>(ParkArt::Paving(7), repeated), {side / 2, side / 2, 0, 0});
+  AddPart("Paving", Primitive::Plane, {0, 0, 0}, {}, {side, 1, side}, textures.paving,
+          {side / 2, side / 2, 0, 0});
 
   // Two houses on each side, of different heights, their fronts facing the plaza.
-  constexpr float kHeights[] = {9, 7.5f, 8.5f, 10, 7, 9.5f, 8, 8.8f};
+  const auto glowing = Material::Create("Lit");
+  glowing->SetKeyword("EMISSION_MAP", true);
+  constexpr float kHeights[kHouseCount] = {9, 7.5f, 8.5f, 10, 7, 9.5f, 8, 8.8f};
   for (int wall = 0; wall < 4; ++wall) {
     const float yaw = wall * 90.0f;
     const Quat turn = FromEuler({0, yaw, 0});
@@ -77,29 +129,30 @@ void Park::BuildPlaza() {
       const float height = kHeights[index];
       const Vec3 centre =
           turn * Vec3(house == 0 ? -kHalfSide / 2 : kHalfSide / 2, height / 2, kHalfSide);
-      const auto seed = static_cast<uint32_t>(100 + index);
-      Front front{.day = Make<Texture>(ParkArt::Facade(seed, false), clamped),
-                  .night = Make<Texture>(ParkArt::Facade(seed, true), clamped)};
       const auto part = AddPart(Format("House{0}", index + 1), Primitive::Quad, centre, {0, yaw, 0},
-                                {kHalfSide, height, 1}, front.day);
-      front.renderer = part->GetComponent<MeshRenderer>();
-      _fronts.push_back(std::move(front));
+                                {kHalfSide, height, 1}, textures.fronts[index]);
+      const auto renderer = part->GetComponent<MeshRenderer>();
+      renderer->material = glowing;
+      renderer->properties.SetTexture(kEmissionMap, textures.glows[index]);
+      _windows.push_back(renderer);
     }
   }
 
-  for (int index = 0; index < ParkArt::kPosterCount; ++index) {
-    const PosterPlace& place = PosterPlaces()[index];
-    AddPart(Format("Poster{0}", index + 1), Primitive::Quad, place.centre, {0, place.yaw, 0},
-            {place.size, 1}, Make<Texture>(ParkArt::Poster(index), clamped));
-    // A lamp on a post in front of each poster, which lights it at night.
-    const Vec3 post = place.centre + FromEuler({0, place.yaw, 0}) * Vec3(1.1f, -1.7f, -0.6f);
-    AddPart(Format("Post{0}", index + 1), Primitive::Cylinder, post + Vec3(0, 1.4f, 0), {},
-            {0.08f, 2.8f, 0.08f}, nullptr);
+  for (size_t index = 0; index < Posters().size(); ++index) {
+    const ParkPoster& poster = Posters()[index];
+    AddPart(std::string(poster.name), Primitive::Quad, poster.centre, {0, poster.yaw, 0},
+            {poster.size, 1}, textures.posters[index]);
+    // A lamp on a post in front of each poster, to its right, which lights it at night.
+    const Quat turn = FromEuler({0, poster.yaw, 0});
+    const Vec3 post = poster.centre + turn * Vec3(0.9f, -poster.centre.y, -0.9f);
+    AddPart(Format("Post{0}", index + 1), Primitive::Cylinder, post + Vec3(0, 1.35f, 0), {},
+            {0.07f, 2.7f, 0.07f}, nullptr);
     const auto lamp = AddPart(Format("Lamp{0}", index + 1), Primitive::Sphere,
-                              post + Vec3(0, 2.9f, 0), {}, Vec3(0.3f), nullptr);
+                              post + Vec3(0, 2.8f, 0), {}, Vec3(0.26f), nullptr);
+    _globes.push_back(lamp->GetComponent<MeshRenderer>());
     _lamps.push_back(lamp->AddComponent<LampLight>([](LampLight& light) {
-      light.color = {1, 0.82f, 0.55f};
-      light.range = 5;
+      light.color = kLampLight;
+      light.range = 6;
     }));
   }
 
@@ -127,11 +180,17 @@ void Park::FollowParkTime() {
   _sun->GetTransform().SetRotation(FromEuler({high, across - 90, 0}));
   _sun->color = Mix({1, 0.62f, 0.4f}, {1, 0.96f, 0.88f}, std::min(1.0f, high / 35));
   _sun->intensity = 0.75f * day;
-  _ambient->color = Mix({0.08f, 0.07f, 0.16f}, {0.5f, 0.56f, 0.68f}, day);
-  _ambient->groundColor = Mix({0.04f, 0.035f, 0.07f}, {0.34f, 0.3f, 0.26f}, day);
-  for (const auto& lamp : _lamps) lamp->intensity = 0.9f * (1 - day);
-  const bool isNight = day < 0.3f;
-  for (const Front& front : _fronts) front.renderer->texture = isNight ? front.night : front.day;
+  _ambient->color = Mix({0.07f, 0.065f, 0.13f}, {0.5f, 0.56f, 0.68f}, day);
+  _ambient->groundColor = Mix({0.03f, 0.028f, 0.05f}, {0.34f, 0.3f, 0.26f}, day);
+  const float night = 1 - day;
+  for (const auto& lamp : _lamps) lamp->intensity = 2.2f * night;
+  const Color dark{0, 0, 0};
+  for (const auto& renderer : _windows) {
+    renderer->properties.SetColor(kEmission, Mix(dark, kWindowLight, night * 0.95f));
+  }
+  for (const auto& renderer : _globes) {
+    renderer->properties.SetColor(kEmission, Mix(dark, kLampLight, night));
+  }
   _camera->SetSky(Mix(kNightSky, kDaySky, day));
 }
 

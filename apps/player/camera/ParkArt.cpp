@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <random>
 #include <vector>
 
 #include "platform/core/base/Math.h"
+#include "platform/core/loop/AppWide.h"
+#include "platform/widgets/text/fonts/SystemFonts.h"
 
 namespace miravo::ParkArt {
 namespace {
@@ -41,8 +42,6 @@ float Hash(int x, int y, uint32_t seed) {
 /// by a signed distance in pixels, negative inside, which smooths their edges.
 class Painter {
  public:
-  using Distance = std::function<float(Vec2)>;
-
   Painter(int width, int height) : _width(width), _height(height), _pixels(width * height) {}
 
   int Width() const { return _width; }
@@ -55,6 +54,7 @@ class Painter {
     }
   }
 
+  template <class Distance>
   void Shape(Vec2 min, Vec2 max, const Distance& distance, Vec3 colour, float opacity = 1) {
     const int x0 = std::max(0, static_cast<int>(std::floor(min.x - 1)));
     const int y0 = std::max(0, static_cast<int>(std::floor(min.y - 1)));
@@ -146,6 +146,29 @@ class Painter {
     }
   }
 
+  /// Sets a line of text from `start` on its baseline, `size` pixels to the em.
+  void Text(const FontFace& face, std::u32string_view text, Vec2 start, float size, Vec3 colour) {
+    float pen = start.x;
+    for (const ShapedGlyph& glyph : face.Shape(text, 0, text.size(), "en")) {
+      const float at = pen + glyph.offset.x * size;
+      const GlyphPicture picture = face.Rasterize(glyph.id, size, at - std::floor(at));
+      const Bitmap& coverage = picture.pixels;
+      const int left = static_cast<int>(std::floor(at) + picture.origin.x);
+      const int top = static_cast<int>(
+          std::round(start.y - glyph.offset.y * size - picture.origin.y - coverage.Height()));
+      for (int row = 0; row < coverage.Height(); ++row) {
+        for (int column = 0; column < coverage.Width(); ++column) {
+          const int x = left + column;
+          const int y = top + row;
+          if (x < 0 || y < 0 || x >= _width || y >= _height) continue;
+          const uint8_t cover = coverage.Bytes()[row * coverage.Width() + column];
+          if (cover > 0) Blend(x, y, colour, cover / 255.0f);
+        }
+      }
+      pen += glyph.advance * size;
+    }
+  }
+
   Bitmap ToBitmap() const {
     Bitmap bitmap(_width, _height, PixelFormat::Rgba8);
     auto bytes = bitmap.Bytes();
@@ -233,23 +256,15 @@ void Owl(Painter& painter, Vec2 at, float size) {
                    at + Vec2(0, 0.02f) * size, kSun);
 }
 
-/// Blocks that read as a title from afar, and give a tracker a row of hard corners.
-void Title(Painter& painter, std::mt19937& random, Vec2 min, Vec2 max, Vec3 ink) {
-  const float height = max.y - min.y;
-  for (float x = min.x; x < max.x - height * 0.4f;) {
-    const float width = height * Uniform(random, 0.35f, 0.7f);
-    if (Uniform(random, 0, 1) < 0.15f) {
-      x += height * 0.5f;
-      continue;
-    }
-    painter.Box({x, min.y}, {x + width * 0.3f, max.y}, ink);
-    const int bars = std::uniform_int_distribution(1, 3)(random);
-    for (int bar = 0; bar < bars; ++bar) {
-      const float y = min.y + (bars == 1 ? 0.45f : bar / (bars - 1.0f) * 0.82f) * height;
-      painter.Box({x, y}, {x + width, y + height * 0.18f}, ink);
-    }
-    x += width + height * 0.18f;
-  }
+/// A line of bold capitals as large as fits between `min` and `max`, on the baseline at `max.y`.
+void Lettering(Painter& painter, std::u32string_view text, Vec2 min, Vec2 max, Vec3 ink) {
+  const Ref<FontFace>& face = AppWide<SystemFonts>().Default()->Face(FontStyle::Bold);
+  if (!face) return;
+  float ems = 0;
+  for (const ShapedGlyph& glyph : face->Shape(text, 0, text.size(), "en")) ems += glyph.advance;
+  // Capitals stand about seven tenths of an em high.
+  const float size = std::min((max.y - min.y) / 0.72f, (max.x - min.x) / std::max(ems, 0.1f));
+  painter.Text(*face, text, {(min.x + max.x - ems * size) / 2, max.y}, size, ink);
 }
 
 void Frame(Painter& painter, Vec3 colour, Vec3 corners) {
@@ -277,8 +292,8 @@ Bitmap OwlPoster() {
   Skyline(painter, random, 600, 170, kInk);
   Owl(painter, {200, 420}, 150);
   painter.Box({0, 600}, {kPosterWidth, kPosterHeight}, kCream);
-  Title(painter, random, {50, 628}, {470, 684}, kInk);
-  Title(painter, random, {50, 700}, {330, 724}, kRose);
+  Lettering(painter, U"LUMINA BAY PARK", {44, 630}, {468, 680}, kInk);
+  Lettering(painter, U"Lumi's Night Flight", {60, 700}, {452, 728}, kRose);
   Frame(painter, kRose, kSun);
   painter.Grain(0.06f, 1);
   return painter.ToBitmap();
@@ -314,20 +329,21 @@ Bitmap LanternPoster() {
                      Pick(random, {kViolet, kInk, kRose, kSun}));
   }
   painter.Box({0, 600}, {kPosterWidth, kPosterHeight}, kViolet);
-  Title(painter, random, {50, 626}, {462, 686}, kCream);
-  Title(painter, random, {50, 702}, {300, 726}, kSun);
+  Lettering(painter, U"LANTERN NIGHTS", {44, 630}, {468, 680}, kCream);
+  Lettering(painter, U"Every evening on Kestrel Pier", {50, 700}, {462, 726}, kSun);
   Frame(painter, kInk, kRose);
   painter.Grain(0.05f, 2);
   return painter.ToBitmap();
 }
 
 Bitmap FireworkPoster() {
+  // The title on top, and the night's fireworks over the bay below it.
   std::mt19937 random(37);
   Painter painter(kPosterWidth, kPosterHeight);
-  painter.Gradient(kNight, kDuskTop);
-  Stars(painter, random, 40, 560);
+  painter.Gradient(kDuskTop, kNight);
+  Stars(painter, random, 40, 700);
   for (int burst = 0; burst < 6; ++burst) {
-    const Vec2 at(Uniform(random, 80, 430), Uniform(random, 90, 420));
+    const Vec2 at(Uniform(random, 80, 430), Uniform(random, 260, 560));
     const float reach = Uniform(random, 50, 110);
     const Vec3 colour = Pick(random, {kRose, kSun, kLavender, kVioletPale});
     const int rays = std::uniform_int_distribution(10, 18)(random);
@@ -339,11 +355,17 @@ Bitmap FireworkPoster() {
     }
     painter.Star(at, reach * 0.22f, reach * 0.08f, 6, 0, kCream);
   }
-  Skyline(painter, random, 600, 140, kInk);
-  painter.Box({0, 600}, {kPosterWidth, kPosterHeight}, kSun);
-  Title(painter, random, {50, 624}, {470, 684}, kInk);
-  Title(painter, random, {50, 700}, {360, 724}, kViolet);
-  Frame(painter, kViolet, kSun);
+  Skyline(painter, random, 700, 110, kInk);
+  for (int wave = 0; wave < 5; ++wave) {
+    const float y = 712 + wave * 12.0f;
+    for (float x = 10 + (wave % 2) * 20; x < kPosterWidth; x += 40) {
+      painter.Line({x, y}, {x + 22, y}, 3, wave % 2 ? kViolet : kVioletPale);
+    }
+  }
+  painter.Box({0, 0}, {kPosterWidth, 180}, kSun);
+  Lettering(painter, U"FIREWORKS", {44, 46}, {468, 110}, kInk);
+  Lettering(painter, U"over Lumina Bay, Saturdays at nine", {50, 126}, {462, 152}, kViolet);
+  Frame(painter, kViolet, kRose);
   painter.Grain(0.06f, 3);
   return painter.ToBitmap();
 }
@@ -379,8 +401,8 @@ Bitmap CarouselPoster() {
                  Pick(random, {kCream, kInk, kViolet}));
   }
   painter.Box({0, 600}, {kPosterWidth, kPosterHeight}, kInk);
-  Title(painter, random, {50, 626}, {470, 684}, kSun);
-  Title(painter, random, {50, 702}, {320, 726}, kCream);
+  Lettering(painter, U"STAR CAROUSEL", {44, 630}, {468, 680}, kSun);
+  Lettering(painter, U"Ride with Lumi till midnight", {50, 700}, {462, 726}, kCream);
   Frame(painter, kCream, kViolet);
   painter.Grain(0.05f, 4);
   return painter.ToBitmap();
@@ -414,10 +436,12 @@ Bitmap Paving(uint32_t seed) {
   return painter.ToBitmap();
 }
 
-Bitmap Facade(uint32_t seed, bool isNight) {
+FacadePictures Facade(uint32_t seed) {
   constexpr int kSide = 512;
   std::mt19937 random(seed);
   Painter painter(kSide, kSide);
+  Painter glow(kSide, kSide);
+  glow.Gradient(Vec3(0), Vec3(0));
   const Vec3 plaster =
       Pick(random, {Vec3(0.93f, 0.84f, 0.72f), Vec3(0.88f, 0.7f, 0.72f), Vec3(0.8f, 0.78f, 0.9f),
                     Vec3(0.95f, 0.8f, 0.55f), Vec3(0.75f, 0.84f, 0.82f)});
@@ -436,12 +460,14 @@ Bitmap Facade(uint32_t seed, bool isNight) {
       const Vec2 min(middle - 26, top + 8);
       const Vec2 max(middle + 26, top + 76);
       painter.Box(min - 5.0f, max + 5.0f, trim);
-      const bool isLit = isNight && Hash(column, storey, seed) < 0.45f;
-      painter.Box(min, max, isLit ? kSun : Vec3(0.18f, 0.22f, 0.34f));
-      if (!isLit)
-        painter.Triangle(min, min + Vec2(30, 0), min + Vec2(0, 40), Vec3(0.4f, 0.46f, 0.6f));
+      painter.Box(min, max, Vec3(0.18f, 0.22f, 0.34f));
+      painter.Triangle(min, min + Vec2(30, 0), min + Vec2(0, 40), Vec3(0.4f, 0.46f, 0.6f));
+      // Somebody is at home behind some of the windows; their curtains glow at night.
+      if (Hash(column, storey, seed) < 0.45f) glow.Box(min, max, Vec3(1));
       painter.Box({middle - 2, min.y}, {middle + 2, max.y}, trim);
       painter.Box({min.x, top + 38}, {max.x, top + 42}, trim);
+      glow.Box({middle - 2, min.y}, {middle + 2, max.y}, Vec3(0));
+      glow.Box({min.x, top + 38}, {max.x, top + 42}, Vec3(0));
       painter.Box({min.x - 20, min.y - 2}, {min.x - 7, max.y + 2}, shutter);
       painter.Box({max.x + 7, min.y - 2}, {max.x + 20, max.y + 2}, shutter);
     }
@@ -453,18 +479,20 @@ Bitmap Facade(uint32_t seed, bool isNight) {
     painter.Box({stripe * 32.0f, 362}, {stripe * 32.0f + 32, 392}, stripe % 2 ? kCream : awning);
     painter.Disc({stripe * 32.0f + 16, 392}, 16, stripe % 2 ? kCream : awning);
   }
-  const Vec3 glass = isNight ? kSun * 0.9f : Vec3(0.2f, 0.25f, 0.36f);
   painter.Box({30, 420}, {330, 512}, kInk);
-  painter.Box({38, 428}, {322, 512}, glass);
+  painter.Box({38, 428}, {322, 512}, Vec3(0.2f, 0.25f, 0.36f));
+  glow.Box({38, 428}, {322, 512}, Vec3(0.85f));
   for (int goods = 0; goods < 7; ++goods) {
-    painter.Disc({Uniform(random, 60, 300), Uniform(random, 470, 505)}, Uniform(random, 8, 16),
-                 Pick(random, {kRose, kViolet, kCream, kSun}));
+    const Vec2 at(Uniform(random, 60, 300), Uniform(random, 470, 505));
+    const float radius = Uniform(random, 8, 16);
+    painter.Disc(at, radius, Pick(random, {kRose, kViolet, kCream, kSun}));
+    glow.Disc(at, radius, Vec3(0.35f));
   }
   painter.Box({380, 410}, {470, 512}, kInk);
   painter.Box({388, 418}, {462, 512}, shutter * 0.8f);
   painter.Disc({450, 468}, 4, kSun);
   painter.Grain(0.1f, seed);
-  return painter.ToBitmap();
+  return {painter.ToBitmap(), glow.ToBitmap()};
 }
 
 Bitmap Poster(int index) {

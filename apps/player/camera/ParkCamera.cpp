@@ -53,8 +53,19 @@ Mat4 ParkCamera::Projection(const CameraIntrinsics& intrinsics, int width, int h
   return projection;
 }
 
-void ParkCamera::Capture() {
-  if (!_camera) return;
+ParkCamera::Pose ParkCamera::CurrentPose() const {
+  const Transform& transform = _camera->GetTransform();
+  return {transform.Position(), transform.Rotation()};
+}
+
+std::optional<Vec2> ParkCamera::Project(Vec3 point, const Pose& pose) const {
+  const Vec3 seen = glm::inverse(pose.rotation) * (point - pose.position);
+  if (seen.z <= 0) return std::nullopt;
+  return Vec2(_intrinsics.fx * seen.x / seen.z + _intrinsics.cx,
+              _intrinsics.cy - _intrinsics.fy * seen.y / seen.z);
+}
+
+CameraFrame ParkCamera::Photograph() {
   _camera->RenderInto(*_picture);
   const Bitmap pixels = _picture->ReadPixels(PixelFormat::Rgba8);
   const auto bytes = pixels.Bytes();
@@ -65,24 +76,29 @@ void ParkCamera::Capture() {
                     .intrinsics = _intrinsics,
                     .timestamp = AppWide<Clock>().UnscaledTime()};
   AddNoise(frame);
-  const Transform& transform = _camera->GetTransform();
-  _pose = {transform.Position(), transform.Rotation()};
-  AppWide<CameraFrames>().Put(std::move(frame));
+  _pose = CurrentPose();
+  return frame;
+}
+
+void ParkCamera::Capture() {
+  if (_camera) AppWide<CameraFrames>().Put(Photograph());
 }
 
 void ParkCamera::AddNoise(CameraFrame& frame) {
   ++_frames;
   if (_settings.noise <= 0) return;
-  // Each frame starts at its own place in the table and steps through it by an odd stride, so that
-  // neighbouring pixels and frames do not repeat one another.
-  const size_t mask = _noise.size() - 1;
-  size_t at = static_cast<size_t>(_frames * 0x9e3779b97f4a7c15ull >> 40) & mask;
-  const size_t stride = 2 * (_frames % 997) + 40503;
-  for (size_t index = 0; index < frame.pixels.size(); ++index) {
-    if (index % 4 == 3) continue;
-    at = (at + stride) & mask;
-    const int value = frame.pixels[index] + _noise[at];
-    frame.pixels[index] = static_cast<uint8_t>(std::clamp(value, 0, 255));
+  // Each frame draws its own random places in the table of samples, from the seed and the frame's
+  // number, so that the noise neither repeats across the picture nor stands still between frames.
+  uint64_t state = (_settings.seed + 1) * 0x9e3779b97f4a7c15ull ^ _frames * 0xbf58476d1ce4e5b9ull;
+  uint8_t* pixel = frame.pixels.data();
+  for (const uint8_t* end = pixel + frame.pixels.size(); pixel < end; pixel += 4) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    for (int channel = 0; channel < 3; ++channel) {
+      const int value = pixel[channel] + _noise[(state >> (16 * channel)) & 0xffff];
+      pixel[channel] = static_cast<uint8_t>(std::clamp(value, 0, 255));
+    }
   }
 }
 

@@ -31,18 +31,31 @@ class ParkCamera : public Object {
   ~ParkCamera() override;
 
   const CameraIntrinsics& Intrinsics() const { return _intrinsics; }
+  int Width() const { return _settings.width; }
+  int Height() const { return _settings.height; }
 
+  /// Where a camera stands in the park, and which way it looks: `rotation` takes the camera's axes
+  /// (x right, y up, z along its view, left-handed as the scene's) to the park's.
   struct Pose {
     Vec3 position;
     Quat rotation;
   };
-  /// Where the camera stood for the latest frame, in the park's axes. For tests only.
+  /// Where the camera stood for the latest picture. For tests only: nothing of it reaches a frame.
   Pose TruePose() const { return _pose; }
+  /// Where the camera stands now, as the person put it.
+  Pose CurrentPose() const;
+
+  /// Where a point of the park shows in a picture taken from `pose`, in pixels from the top left
+  /// with y down (pixel centres at whole numbers). None behind the camera.
+  std::optional<Vec2> Project(Vec3 point, const Pose& pose) const;
 
   /// What shows where nothing is: the sky above the roofs.
   void SetSky(Color colour) { _camera->backgroundColor = colour; }
 
-  /// Takes a picture now and puts it in. Each frame does this at its end.
+  /// Takes a picture from where the person stands now, with its intrinsics and the sensor's noise,
+  /// and makes that the true pose. The frame is not put in anywhere.
+  CameraFrame Photograph();
+  /// Takes a picture and puts it into `AppWide<CameraFrames>()`. Each frame does this at its end.
   void Capture();
 
   static CameraIntrinsics DefaultIntrinsics(int width, int height);

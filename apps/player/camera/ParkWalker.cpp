@@ -3,6 +3,7 @@
 #include "platform/core/loop/Clock.h"
 #include "platform/core/loop/FrameLoop.h"
 #include "platform/widgets/input/Input.h"
+#include "player/display/WindowEvents.h"
 
 namespace miravo {
 
@@ -26,6 +27,7 @@ void ParkWalker::Look(Vec2 pixels) {
 }
 
 void ParkWalker::Update() {
+  if (const Vec2 moved = AppWide<MouseLook>().Take(); moved != Vec2(0)) Look(moved);
   const Input& input = AppWide<Input>();
   const float seconds = AppWide<Clock>().UnscaledDeltaTime();
   const auto held = [&](Key one, Key other) {

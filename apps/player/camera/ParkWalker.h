@@ -5,8 +5,8 @@
 namespace miravo {
 
 /// The visitor who holds the phone in the park. W and S, or the up and down arrows, walk forward
-/// and back; the left and right arrows turn; the mouse looks round. The other letters are left to
-/// the module. The person stays inside the plaza.
+/// and back; the left and right arrows turn; the mouse looks round with its right button held
+/// (`MouseLook`). The other letters are left to the module. The person stays inside the plaza.
 class ParkWalker : public Object {
  public:
   static constexpr float kWalkingSpeed = 1.4f;

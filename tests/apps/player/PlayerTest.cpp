@@ -148,6 +148,21 @@ TEST_F(PlayerTest, ThePhoneKeepsItsFoldersWhereTheDataOptionSays) {
   }
 }
 
+TEST_F(PlayerTest, TheCameraLooksIntoTheParkUnlessAnotherSourceIsNamed) {
+  WriteFile("park.tour", "stand 2 1.6 3 45 5\nframes 2");
+  const auto [inPark, parkOutput] = Run("--headless --script park.tour");
+  EXPECT_EQ(inPark, 0) << parkOutput;
+
+  Bitmap picture(64, 48);
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) picture.Set(x, y, Color(x / 64.0f, y / 48.0f, 0.5f));
+  }
+  WritePng(picture, Folder() / "view.png");
+  WriteFile("picture.tour", "wait-log \"The phone's camera looks at 'view.png'\" 1");
+  const auto [atPicture, pictureOutput] = Run("--headless --script picture.tour --camera view.png");
+  EXPECT_EQ(atPicture, 0) << pictureOutput;
+}
+
 TEST_F(PlayerTest, SaysWhatIsMissingWhenItCannotStart) {
   const std::pair<Outcome, const char*> cases[] = {
       {RunTour("tree", "__EGL_VENDOR_LIBRARY_FILENAMES=/none"), "install the packages libegl1"},
@@ -158,6 +173,7 @@ TEST_F(PlayerTest, SaysWhatIsMissingWhenItCannotStart) {
       {Run("--world atlantis"), "atlantis not in {magic,posters,venue,collectibles,game}"},
       {Run("--language en-GB"), "en-GB not in {en-US,zh-HK,zh-CN,ja,ko}"},
       {Run("--account guest"), "guest not in {Logged_In,Guest}"},
+      {Run("--camera nothing.mp4"), "expected park, an existing file or a video device"},
   };
   for (const auto& [outcome, message] : cases) {
     EXPECT_NE(outcome.status, 0);
