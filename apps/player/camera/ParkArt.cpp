@@ -282,26 +282,41 @@ void Frame(Painter& painter, Vec3 colour, Vec3 corners) {
 constexpr int kPosterWidth = 512;
 constexpr int kPosterHeight = 768;
 
-Bitmap OwlPoster() {
-  std::mt19937 random(11);
-  Painter painter(kPosterWidth, kPosterHeight);
+/// The band across a poster with its title and a line below that.
+struct Caption {
+  std::u32string_view title;
+  std::u32string_view line;
+  /// Where the band begins, from the top; it is as high as the poster's lowest 168 pixels.
+  float top = kPosterHeight - 168;
+  Vec3 band;
+  Vec3 titleInk;
+  Vec3 lineInk;
+  /// Of the poster's border, and of the squares at its corners.
+  Vec3 border;
+  Vec3 corners;
+};
+
+/// Prints the caption and the border over what is drawn, and gives it the grain of paper.
+Bitmap Finish(Painter& painter, const Caption& caption, uint32_t seed) {
+  const float top = caption.top;
+  painter.Box({0, top}, {kPosterWidth, top + 168}, caption.band);
+  Lettering(painter, caption.title, {44, top + 30}, {468, top + 80}, caption.titleInk);
+  Lettering(painter, caption.line, {50, top + 100}, {462, top + 128}, caption.lineInk);
+  Frame(painter, caption.border, caption.corners);
+  painter.Grain(0.06f, seed);
+  return painter.ToBitmap();
+}
+
+void PaintOwl(Painter& painter, std::mt19937& random) {
   painter.Gradient(kDuskTop, kDuskBottom);
   Stars(painter, random, 70, 420);
   painter.Disc({390, 130}, 62, kCream);
   painter.Disc({360, 112}, 56, glm::mix(kDuskTop, kDuskBottom, 0.12f));
   Skyline(painter, random, 600, 170, kInk);
   Owl(painter, {200, 420}, 150);
-  painter.Box({0, 600}, {kPosterWidth, kPosterHeight}, kCream);
-  Lettering(painter, U"LUMINA BAY PARK", {44, 630}, {468, 680}, kInk);
-  Lettering(painter, U"Lumi's Night Flight", {60, 700}, {452, 728}, kRose);
-  Frame(painter, kRose, kSun);
-  painter.Grain(0.06f, 1);
-  return painter.ToBitmap();
 }
 
-Bitmap LanternPoster() {
-  std::mt19937 random(23);
-  Painter painter(kPosterWidth, kPosterHeight);
+void PaintLanterns(Painter& painter, std::mt19937& random) {
   painter.Gradient(kCream, kLavender);
   for (int ring = 9; ring > 0; --ring) {
     painter.Disc({256, 330}, ring * 26.0f, ring % 2 ? kRose : kSun);
@@ -328,32 +343,43 @@ Bitmap LanternPoster() {
     painter.Triangle(at, at + tip, at + Vec2(tip.y, -tip.x),
                      Pick(random, {kViolet, kInk, kRose, kSun}));
   }
-  painter.Box({0, 600}, {kPosterWidth, kPosterHeight}, kViolet);
-  Lettering(painter, U"LANTERN NIGHTS", {44, 630}, {468, 680}, kCream);
-  Lettering(painter, U"Every evening on Kestrel Pier", {50, 700}, {462, 726}, kSun);
-  Frame(painter, kInk, kRose);
-  painter.Grain(0.05f, 2);
-  return painter.ToBitmap();
 }
 
-Bitmap FireworkPoster() {
+void PaintFireworks(Painter& painter, std::mt19937& random) {
   // The title on top, and the night's fireworks over the bay below it.
-  std::mt19937 random(37);
-  Painter painter(kPosterWidth, kPosterHeight);
   painter.Gradient(kDuskTop, kNight);
   Stars(painter, random, 40, 700);
   for (int burst = 0; burst < 6; ++burst) {
-    const Vec2 at(Uniform(random, 80, 430), Uniform(random, 260, 560));
-    const float reach = Uniform(random, 50, 110);
+    // Spread over the sky in two columns, so that every part of the poster has its own shapes.
+    const Vec2 at(Uniform(random, 110, 170) + (burst % 2) * 230.0f,
+                  Uniform(random, 250, 290) + (burst / 2) * 140.0f);
+    const float reach = Uniform(random, 55, 90);
     const Vec3 colour = Pick(random, {kRose, kSun, kLavender, kVioletPale});
-    const int rays = std::uniform_int_distribution(10, 18)(random);
+    const int rays = std::uniform_int_distribution(9, 16)(random);
+    // Three kinds of shell, each ray a length of its own: a crown of rays with sparks at their
+    // ends, a ring of sparks, and a willow whose rays bend down as they fall.
     for (int ray = 0; ray < rays; ++ray) {
       const float angle = ray * 2 * kPi / rays + burst;
       const Vec2 way(std::cos(angle), std::sin(angle));
-      painter.Line(at + way * reach * 0.25f, at + way * reach * 0.85f, 4, colour);
-      painter.Disc(at + way * reach, 6, kCream);
+      const float length = reach * Uniform(random, 0.7f, 1.05f);
+      switch (burst % 3) {
+        case 0:
+          painter.Line(at + way * length * 0.25f, at + way * length * 0.85f, 4, colour);
+          painter.Disc(at + way * length, 6, kCream);
+          break;
+        case 1:
+          painter.Disc(at + way * length * 0.55f, 4, colour);
+          painter.Disc(at + way * length, 7, Pick(random, {kCream, colour}));
+          break;
+        default: {
+          const Vec2 middle = at + way * length * 0.6f;
+          painter.Line(at + way * length * 0.15f, middle, 3, colour);
+          painter.Line(middle, middle + Vec2(way.x * 0.3f, 0.5f) * length * 0.5f, 3, colour);
+          break;
+        }
+      }
     }
-    painter.Star(at, reach * 0.22f, reach * 0.08f, 6, 0, kCream);
+    painter.Star(at, reach * 0.22f, reach * 0.08f, 4 + burst % 4, burst * 0.4f, kCream);
   }
   Skyline(painter, random, 700, 110, kInk);
   for (int wave = 0; wave < 5; ++wave) {
@@ -362,17 +388,9 @@ Bitmap FireworkPoster() {
       painter.Line({x, y}, {x + 22, y}, 3, wave % 2 ? kViolet : kVioletPale);
     }
   }
-  painter.Box({0, 0}, {kPosterWidth, 180}, kSun);
-  Lettering(painter, U"FIREWORKS", {44, 46}, {468, 110}, kInk);
-  Lettering(painter, U"over Lumina Bay, Saturdays at nine", {50, 126}, {462, 152}, kViolet);
-  Frame(painter, kViolet, kRose);
-  painter.Grain(0.06f, 3);
-  return painter.ToBitmap();
 }
 
-Bitmap CarouselPoster() {
-  std::mt19937 random(41);
-  Painter painter(kPosterWidth, kPosterHeight);
+void PaintCarousel(Painter& painter, std::mt19937& random) {
   painter.Gradient(kRose, kSun);
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 16; ++column) {
@@ -400,12 +418,6 @@ Bitmap CarouselPoster() {
     painter.Disc({Uniform(random, 20, 492), Uniform(random, 30, 590)}, Uniform(random, 3, 9),
                  Pick(random, {kCream, kInk, kViolet}));
   }
-  painter.Box({0, 600}, {kPosterWidth, kPosterHeight}, kInk);
-  Lettering(painter, U"STAR CAROUSEL", {44, 630}, {468, 680}, kSun);
-  Lettering(painter, U"Ride with Lumi till midnight", {50, 700}, {462, 726}, kCream);
-  Frame(painter, kCream, kViolet);
-  painter.Grain(0.05f, 4);
-  return painter.ToBitmap();
 }
 
 }  // namespace
@@ -442,9 +454,13 @@ FacadePictures Facade(uint32_t seed) {
   Painter painter(kSide, kSide);
   Painter glow(kSide, kSide);
   glow.Gradient(Vec3(0), Vec3(0));
-  const Vec3 plaster =
-      Pick(random, {Vec3(0.93f, 0.84f, 0.72f), Vec3(0.88f, 0.7f, 0.72f), Vec3(0.8f, 0.78f, 0.9f),
-                    Vec3(0.95f, 0.8f, 0.55f), Vec3(0.75f, 0.84f, 0.82f)});
+  // Neighbours differ in colour: the seeds of a row of houses follow one another.
+  constexpr Vec3 kPlasters[] = {{0.93f, 0.84f, 0.72f},
+                                {0.88f, 0.7f, 0.72f},
+                                {0.8f, 0.78f, 0.9f},
+                                {0.95f, 0.8f, 0.55f},
+                                {0.75f, 0.84f, 0.82f}};
+  const Vec3 plaster = kPlasters[seed % std::size(kPlasters)];
   painter.Gradient(plaster, plaster * 0.92f);
   const Vec3 trim = Pick(random, {kCream, kLavender, kInkSoft});
   painter.Box({0, 0}, {kSide, 22}, trim);
@@ -496,16 +512,35 @@ FacadePictures Facade(uint32_t seed) {
 }
 
 Bitmap Poster(int index) {
-  switch (index % kPosterCount) {
-    case 0:
-      return OwlPoster();
-    case 1:
-      return LanternPoster();
-    case 2:
-      return FireworkPoster();
-    default:
-      return CarouselPoster();
-  }
+  struct Design {
+    void (*paint)(Painter&, std::mt19937&);
+    uint32_t seed;
+    Caption caption;
+  };
+  // What each shows, its seed, and its caption: title, line, where the band begins, the band's
+  // colour, the inks, the border and its corners.
+  const Design designs[kPosterCount] = {
+      {PaintOwl,
+       11,
+       {U"LUMINA BAY PARK", U"Lumi's Night Flight", 600, kCream, kInk, kRose, kRose, kSun}},
+      {PaintLanterns,
+       23,
+       {U"LANTERN NIGHTS", U"Every evening on Kestrel Pier", 600, kViolet, kCream, kSun, kInk,
+        kRose}},
+      {PaintFireworks,
+       37,
+       {U"FIREWORKS", U"over Lumina Bay, Saturdays at nine", 0, kSun, kInk, kViolet, kViolet,
+        kRose}},
+      {PaintCarousel,
+       41,
+       {U"STAR CAROUSEL", U"Ride with Lumi till midnight", 600, kInk, kSun, kCream, kCream,
+        kViolet}},
+  };
+  const Design& design = designs[index % kPosterCount];
+  std::mt19937 random(design.seed);
+  Painter painter(kPosterWidth, kPosterHeight);
+  design.paint(painter, random);
+  return Finish(painter, design.caption, design.seed);
 }
 
 }  // namespace miravo::ParkArt

@@ -111,7 +111,7 @@ TEST_F(ParkTest, TheNightIsDarkButForItsLightsAndThePostersStayClear) {
   for (const int hour : {13, 22}) {
     SetParkHour(hour);
     Park park;
-    park.Walker().Stand({3.5f, 1.6f, 1}, 20, 8);
+    park.Walker().Stand({-5, 1.6f, -6}, 35, -12);
     RunFrames(1);
     const auto frame = Latest();
     EXPECT_EQ(frame->width, 640);
