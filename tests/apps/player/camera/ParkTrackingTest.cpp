@@ -1,5 +1,9 @@
+#include <bit>
+
 #include "platform/core/base/DateTime.h"
+#include "platform/core/base/Digests.h"
 #include "platform/core/loop/Clock.h"
+#include "platform/device/CameraFrames.h"
 #include "platform/render/Screen.h"
 #include "platform/render/drawing/Camera.h"
 #include "platform/render/materials/Material.h"
@@ -12,20 +16,19 @@
 #include "platform/tracking/session/TrackingCamera.h"
 #include "platform/tracking/session/TrackingSession.h"
 #include "player/camera/Park.h"
-#include "player/camera/ParkArt.h"
 #include "support/PictureTest.h"
 
 namespace miravo {
 namespace {
 
-const Park::PosterPlace& Poster() { return Park::PosterPlaces()[0]; }
+const ParkPoster& Poster() { return Park::Posters()[0]; }
 
 /// The park at noon, and the module's side of tracking its first poster: an AR camera at the
 /// origin and an observer of the poster's image target, made from its picture.
 class ParkTrackingTest : public PictureTest {
  protected:
   ParkTrackingTest() {
-    const Bitmap poster = ParkArt::Poster(0).ConvertedTo(PixelFormat::Rgba8);
+    const Bitmap poster = Poster().Picture().ConvertedTo(PixelFormat::Rgba8);
     tracking::Dataset dataset;
     dataset.targets.push_back(tracking::MakeImageTarget(
         tracking::CameraImage(poster.Bytes(), poster.Width(), poster.Height(),
@@ -38,10 +41,12 @@ class ParkTrackingTest : public PictureTest {
   }
 
   struct Tracking {
-    Ref<Park> park;
+    std::unique_ptr<Park> park;
     Ref<SceneObject> eye;
     Ref<TargetObserver> observer;
 
+    Tracking() = default;
+    Tracking(Tracking&&) = default;
     ~Tracking() {
       if (observer) observer->Owner().DestroyNow();
       if (eye) eye->DestroyNow();
@@ -57,7 +62,7 @@ class ParkTrackingTest : public PictureTest {
         Await(AppWide<TrackingSession>().CreateObserver(TargetKind::Image, _dataset, "Poster"));
     // Noon in the park, which is eight hours ahead of UTC; the light follows park time.
     AppWide<Clock>().SetUtcNow(*ParseDateTime("2026-06-01T04:00:00"));
-    tracking.park = Make<Park>();
+    tracking.park = std::make_unique<Park>();
     Stand(*tracking.park, 0);
     RunFrames();
     tracking.eye = SceneObject::Create("ARCamera");
@@ -119,6 +124,48 @@ TEST_F(ParkTrackingTest, ContentAtTheTrackedPoseCoversThePosterOnScreensOfAnySha
     }
     EXPECT_GE(checked, 4);
   }
+}
+
+/// What a walk in front of the poster gave, frame by frame: the camera picture's
+/// digest, and the observer's status and pose, bit for bit.
+struct Walked {
+  std::vector<uint32_t> pictures;
+  std::vector<std::array<uint32_t, 8>> poses;
+  int found = 0;
+};
+
+TEST_F(ParkTrackingTest, TheSameWalkTwiceGivesTheSamePosesBitForBit) {
+  constexpr int kFrames = 40;
+  constexpr int kTurnedAway = 15;
+  const auto walk = [&] {
+    Walked walked;
+    const Tracking tracking = Start();
+    for (int frame = 0; frame < kFrames; ++frame) {
+      Stand(*tracking.park, frame);
+      // Turned away for a moment, so that the poster is lost and searched for again.
+      if (frame >= kTurnedAway && frame < kTurnedAway + 6) {
+        tracking.park->Walker().Stand(Poster().centre + Vec3(0, -0.1f, -1.5f), 120, 3);
+      }
+      RunFrames();
+      const auto& pixels = AppWide<CameraFrames>().Latest()->pixels;
+      walked.pictures.push_back(
+          Crc32({reinterpret_cast<const char*>(pixels.data()), pixels.size()}));
+      const TargetPose& pose = tracking.observer->Pose();
+      const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+      walked.poses.push_back({static_cast<uint32_t>(tracking.observer->Status()),
+                              bits(pose.position.x), bits(pose.position.y), bits(pose.position.z),
+                              bits(pose.rotation.w), bits(pose.rotation.x), bits(pose.rotation.y),
+                              bits(pose.rotation.z)});
+      walked.found += tracking.observer->IsFound();
+    }
+    return walked;
+  };
+  const Walked first = walk();
+  const Walked second = walk();
+  EXPECT_EQ(first.pictures, second.pictures) << "the park takes the same pictures";
+  EXPECT_GE(first.found, kFrames - 6 - 3 * (1 + TrackingSession::kDetectionFrames))
+      << "found at the start and again after turning back";
+  EXPECT_EQ(first.poses, second.poses);
 }
 
 }  // namespace
