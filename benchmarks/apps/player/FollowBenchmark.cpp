@@ -20,20 +20,13 @@
 #include "platform/tracking/image/ImageTarget.h"
 #include "platform/tracking/image/ImageTargetTracker.h"
 #include "player/camera/Park.h"
-#include "player/camera/ParkArt.h"
+#include "player/camera/ParkPhotos.h"
 #include "support/Figures.h"
 
 namespace miravo {
 namespace {
 
 using tracking::CameraFrame;
-
-/// One place of a walk: where the eye is and which way it looks, in metres and degrees.
-struct Step {
-  Vec3 eye;
-  float yaw = 0;
-  float pitch = 0;
-};
 
 /// The park at noon, rendered in this process at 640 × 480 with the camera's sensor noise.
 class ParkStudio {
@@ -45,21 +38,26 @@ class ParkStudio {
     RegisterRenderComponents();
     // Noon in the park, which is eight hours ahead of UTC.
     AppWide<Clock>().SetUtcNow(*ParseDateTime("2026-06-01T04:00:00"));
-    _park = Make<Park>();
+    _park.emplace();
   }
 
-  /// The next frame's picture, taken from `step`.
-  CameraFrame Take(const Step& step) {
-    _park->Walker().Stand(step.eye, step.yaw, step.pitch);
+  /// The next frame's picture, taken from `spot`.
+  CameraFrame Take(const ParkSpot& spot) {
+    _park->Walker().Stand(spot.eye, spot.yaw, spot.pitch);
     AppWide<FrameLoop>().RunFrame(Seconds(1.0 / 60));
     return tracking::FromDeviceFrame(*AppWide<CameraFrames>().Latest());
   }
 
   ParkCamera::Pose TruePose() const { return _park->Camera().TruePose(); }
 
+  /// Photos of the park as the content tool's photo export takes them.
+  std::vector<ParkPhoto> Photograph(const std::vector<ParkSpot>& spots) {
+    return PhotographPark(*_park, spots);
+  }
+
  private:
   Application _application;
-  Ref<Park> _park;
+  std::optional<Park> _park;
 };
 
 ParkStudio& Studio() {
@@ -76,7 +74,7 @@ std::optional<glm::dvec2> Project(const ParkCamera::Pose& camera, const CameraIn
 }
 
 /// A poster is in view while at least half of it shows in the picture.
-bool IsInView(const Park::PosterPlace& poster, const ParkCamera::Pose& camera,
+bool IsInView(const ParkPoster& poster, const ParkCamera::Pose& camera,
               const CameraIntrinsics& lens) {
   int shown = 0;
   constexpr int kSide = 8;
@@ -154,12 +152,12 @@ struct Walked {
 };
 
 /// The first poster, the one beside the door of the plaza's north side.
-const Park::PosterPlace& Poster() { return Park::PosterPlaces()[0]; }
+const ParkPoster& Poster() { return Park::Posters()[0]; }
 
 /// In front of the poster: standing still a metre away, swaying and stepping closer and back,
 /// then a full turn on the spot and back to the poster.
-std::vector<Step> PosterWalk() {
-  std::vector<Step> steps;
+std::vector<ParkSpot> PosterWalk() {
+  std::vector<ParkSpot> steps;
   const Vec3 front = Poster().centre + Vec3(0, -0.1f, -1);
   for (int frame = 0; frame < 90; ++frame) steps.push_back({front, 0, 4});
   for (int frame = 0; frame < 360; ++frame) {
@@ -182,8 +180,8 @@ std::vector<Step> PosterWalk() {
 constexpr int kStandingFrames = 90;
 
 /// Across the plaza from one corner towards the other, turning round once on the way.
-std::vector<Step> PlazaWalk() {
-  std::vector<Step> steps;
+std::vector<ParkSpot> PlazaWalk() {
+  std::vector<ParkSpot> steps;
   constexpr int kFrames = 720;
   for (int frame = 0; frame < kFrames; ++frame) {
     const float along = frame / float(kFrames);
@@ -194,60 +192,31 @@ std::vector<Step> PlazaWalk() {
 }
 
 /// Standing still in the plaza, looking at a house front.
-std::vector<Step> PlazaStanding() { return std::vector<Step>(90, {{1, 1.6f, -1}, 60, 3}); }
+std::vector<ParkSpot> PlazaStanding() { return std::vector<ParkSpot>(90, {{1, 1.6f, -1}, 60, 3}); }
 
 /// The image target of the first poster, made from its picture as the content tool makes it.
 const tracking::DatasetTarget& PosterTarget() {
   static const auto* target = [] {
-    const Bitmap picture = ParkArt::Poster(0).ConvertedTo(PixelFormat::Rgba8);
+    const Bitmap picture = Poster().Picture().ConvertedTo(PixelFormat::Rgba8);
     const auto bytes = picture.Bytes();
     return new tracking::DatasetTarget(
         tracking::MakeImageTarget(tracking::CameraImage(bytes, picture.Width(), picture.Height(),
                                                         tracking::ImagePixelFormat::Rgba8888),
-                                  "PosterLumi", Poster().size.x));
+                                  std::string(Poster().name), Poster().size.x));
   }();
   return *target;
-}
-
-/// Spots round the plaza for mapping it, away from the walks.
-std::vector<Step> MappingSpots() {
-  std::vector<Step> spots;
-  for (int spot = 0; spot < 8; ++spot) {
-    const float round = 22.5f + 45.0f * spot;
-    const Vec3 eye = FromEuler({0, round, 0}) * Vec3(0, 0, spot % 2 ? 2.0f : 4.5f) +
-                     Vec3(0, spot % 2 ? 1.3f : 1.9f, 0);
-    for (int heading = 0; heading < 6; ++heading) {
-      spots.push_back({eye, heading * 60.0f + (spot % 2) * 30.0f, 3});
-    }
-  }
-  return spots;
-}
-
-/// The camera's pose as posed photos give it: from the photos' frame, the park's with y turned
-/// round, to the camera's in OpenCV's axes.
-tracking::PosedPhoto PhotoPose(const ParkCamera::Pose& pose, const tracking::Intrinsics& lens,
-                               size_t index) {
-  const glm::dmat3 flip(1, 0, 0, 0, -1, 0, 0, 0, 1);
-  const glm::dmat3 toCamera = glm::transpose(glm::dmat3(glm::mat3_cast(pose.rotation)));
-  tracking::PosedPhoto photo;
-  photo.name = Format("{0}.png", index);
-  photo.camera = {{lens.width, lens.height}, lens.fx, lens.fy, lens.cx, lens.cy};
-  photo.rotation = flip * toCamera * flip;
-  photo.translation = -(flip * toCamera * glm::dvec3(pose.position));
-  return photo;
 }
 
 /// The plaza's area target, made from photos taken at the mapping spots.
 const tracking::DatasetTarget& PlazaTarget() {
   static const auto* target = [] {
-    std::vector<tracking::PosedPhoto> photos;
+    std::vector<tracking::PosedPhoto> poses;
     std::vector<tracking::CameraImage> pictures;
-    for (const Step& spot : MappingSpots()) {
-      const CameraFrame frame = Studio().Take(spot);
-      photos.push_back(PhotoPose(Studio().TruePose(), frame.intrinsics, photos.size()));
-      pictures.push_back(frame.image);
+    for (ParkPhoto& photo : Studio().Photograph(PlazaMappingSpots())) {
+      poses.push_back(std::move(photo.pose));
+      pictures.push_back(std::move(photo.picture));
     }
-    return new tracking::DatasetTarget(tracking::BuildAreaTarget("Plaza", photos, pictures));
+    return new tracking::DatasetTarget(tracking::BuildAreaTarget("Plaza", poses, pictures));
   }();
   return *target;
 }
@@ -307,8 +276,8 @@ Walked WalkThroughThePlaza() {
   Walked walked;
   {
     Runner runner(tracker);
-    for (const Step& step : PlazaWalk()) {
-      const CameraFrame frame = Studio().Take(step);
+    for (const ParkSpot& spot : PlazaWalk()) {
+      const CameraFrame frame = Studio().Take(spot);
       const TrackedPose tracked = runner.Next(frame);
       ++walked.inView;
       if (tracked.status == PoseStatus::NoPose) continue;
@@ -363,7 +332,7 @@ void FollowThePlaza(benchmark::State& state) {
 BENCHMARK(FollowThePlaza)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 /// Grey frames of two seconds of a walk, there and back again so that the motion never jumps.
-std::vector<CameraFrame> PingPong(const std::vector<Step>& steps, int from) {
+std::vector<CameraFrame> PingPong(const std::vector<ParkSpot>& steps, int from) {
   std::vector<CameraFrame> frames;
   for (int at = from; at < from + 120; ++at) {
     CameraFrame frame = Studio().Take(steps[at]);
