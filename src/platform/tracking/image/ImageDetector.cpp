@@ -268,6 +268,10 @@ const cv::Size kFlowWindow(21, 21);
 constexpr int kFlowLevels = 3;
 /// Pixels round the followed points that the correction compares.
 constexpr int kMargin = 12;
+/// The correction settles each point against the target picture to a hundredth of a pixel, over
+/// a window wide enough that the sensor's noise averages out.
+const cv::Size kCorrectionWindow(21, 21);
+const cv::TermCriteria kCorrectionStop(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 30, 0.01);
 
 }  // namespace
 
@@ -378,8 +382,8 @@ std::optional<ImageSighting> ImageFollower::Follow(const CameraImage& image) {
         expected[i] - cv::Point2f(static_cast<float>(around.x), static_cast<float>(around.y));
   }
   std::vector<cv::Point2f> corrected = local;
-  cv::calcOpticalFlowPyrLK(warped, grey(around), local, corrected, found, errors, {15, 15}, 1, stop,
-                           cv::OPTFLOW_USE_INITIAL_FLOW);
+  cv::calcOpticalFlowPyrLK(warped, grey(around), local, corrected, found, errors, kCorrectionWindow,
+                           1, kCorrectionStop, cv::OPTFLOW_USE_INITIAL_FLOW);
   for (auto& point : corrected) {
     point += cv::Point2f(static_cast<float>(around.x), static_cast<float>(around.y));
   }
