@@ -197,6 +197,7 @@ std::vector<ParkSpot> PlazaStanding() { return std::vector<ParkSpot>(90, {{1, 1.
 /// The image target of the first poster, made from its picture as the content tool makes it.
 const tracking::DatasetTarget& PosterTarget() {
   static const auto* target = [] {
+    Studio();  // The poster's lettering needs the running application's fonts.
     const Bitmap picture = Poster().Picture().ConvertedTo(PixelFormat::Rgba8);
     const auto bytes = picture.Bytes();
     return new tracking::DatasetTarget(
