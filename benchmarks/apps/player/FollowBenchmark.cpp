@@ -49,6 +49,7 @@ class ParkStudio {
   }
 
   ParkCamera::Pose TruePose() const { return _park->Camera().TruePose(); }
+  const ParkCamera& Camera() const { return _park->Camera(); }
 
   /// Photos of the park as the content tool's photo export takes them.
   std::vector<ParkPhoto> Photograph(const std::vector<ParkSpot>& spots) {
@@ -65,24 +66,21 @@ ParkStudio& Studio() {
   return *studio;
 }
 
-/// Where `point` of the park shows in the latest picture, or none behind the camera.
-std::optional<glm::dvec2> Project(const ParkCamera::Pose& camera, const CameraIntrinsics& lens,
-                                  Vec3 point) {
-  const Vec3 seen = glm::inverse(camera.rotation) * (point - camera.position);
-  if (seen.z < 0.05f) return std::nullopt;
-  return glm::dvec2(lens.fx * seen.x / seen.z + lens.cx, lens.cy - lens.fy * seen.y / seen.z);
+/// Where `point` of the park shows in a picture taken from `camera`, or none behind it.
+std::optional<glm::dvec2> Project(const ParkCamera::Pose& camera, Vec3 point) {
+  const auto pixel = Studio().Camera().Project(point, camera);
+  return pixel ? std::optional(glm::dvec2(*pixel)) : std::nullopt;
 }
 
 /// A poster is in view while at least half of it shows in the picture.
-bool IsInView(const ParkPoster& poster, const ParkCamera::Pose& camera,
-              const CameraIntrinsics& lens) {
+bool IsInView(const ParkPoster& poster, const ParkCamera::Pose& camera) {
   int shown = 0;
   constexpr int kSide = 8;
   const Quat facing = FromEuler({0, poster.yaw, 0});
   for (int row = 0; row < kSide; ++row) {
     for (int column = 0; column < kSide; ++column) {
       const Vec2 at = (Vec2(column, row) + 0.5f) / float(kSide) - 0.5f;
-      const auto pixel = Project(camera, lens, poster.centre + facing * Vec3(at * poster.size, 0));
+      const auto pixel = Project(camera, poster.centre + facing * Vec3(at * poster.size, 0));
       shown += pixel && pixel->x >= 0 && pixel->y >= 0 && pixel->x < 640 && pixel->y < 480;
     }
   }
@@ -253,7 +251,7 @@ Walked WalkToThePoster() {
     const CameraIntrinsics lens{float(frame.intrinsics.fx), float(frame.intrinsics.fy),
                                 float(frame.intrinsics.cx), float(frame.intrinsics.cy)};
     const TrackedPose tracked = runner.Next(frame);
-    if (!IsInView(Poster(), truth, lens)) continue;
+    if (!IsInView(Poster(), truth)) continue;
     ++walked.inView;
     if (tracked.status == PoseStatus::NoPose) continue;
     ++walked.tracked;
@@ -297,13 +295,11 @@ Walked WalkThroughThePlaza() {
     const CameraFrame frame = Studio().Take(standing[at]);
     const TrackedPose tracked = runner.Next(frame);
     if (at < 30 || tracked.status == PoseStatus::NoPose) continue;
-    const CameraIntrinsics lens{float(frame.intrinsics.fx), float(frame.intrinsics.fy),
-                                float(frame.intrinsics.cx), float(frame.intrinsics.cy)};
     const ParkCamera::Pose camera{CameraInArea(tracked.pose), glm::inverse(tracked.pose.rotation)};
     const Vec3 looking = standing[at].eye + FromEuler({0, standing[at].yaw, 0}) * Vec3(0, 0, 5);
     const Vec3 corners[] = {{-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, {-1, -1, 0}};
     for (int corner = 0; corner < 4; ++corner) {
-      const auto pixel = Project(camera, lens, looking + corners[corner]);
+      const auto pixel = Project(camera, looking + corners[corner]);
       if (pixel) places[corner].push_back(*pixel);
     }
   }
