@@ -297,6 +297,9 @@ void TrackingSession::Start(TrackingCamera& camera) {
   _live->camera = camera;
   _live->hasPicture = false;
   _live->latest.reset();
+  // What the camera took before the start is old news, and may not even be of this camera.
+  const auto delivered = AppWide<CameraFrames>().Latest();
+  _live->latestNumber = delivered ? delivered->number : 0;
   _live->converted = {};
   _live->step = 0;
   _live->lastPictureTime = AppWide<Clock>().UnscaledTime();
@@ -338,7 +341,7 @@ void TrackingSession::Step() {
 
   const double now = AppWide<Clock>().UnscaledTime();
   const auto delivered = AppWide<CameraFrames>().Latest();
-  const bool isNew = delivered && (!live.latest || delivered->number != live.latestNumber);
+  const bool isNew = delivered && delivered->number != live.latestNumber;
   if (!isNew) {
     if (now - live.lastPictureTime >= kCameraTimeout.count()) LoseTargets();
     return;

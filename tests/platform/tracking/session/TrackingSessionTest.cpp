@@ -76,7 +76,8 @@ TEST_F(TrackingSessionTest, RunsOnceInitialisedWithAnEnabledCameraThatHasPicture
   camera->SetEnabled(false);
   EXPECT_FALSE(session.IsRunning());
   camera->SetEnabled(true);
-  EXPECT_FALSE(session.IsRunning()) << "a restart waits for a new picture";
+  RunFrames();
+  EXPECT_FALSE(session.IsRunning()) << "a restart waits for a picture taken after it";
   Show(std::nullopt);
   EXPECT_TRUE(session.IsRunning());
 }
