@@ -3,6 +3,8 @@
 #include "ar/camera/ArEngineExposureController.h"
 #include "ar/camera/CameraRigInstance.h"
 #include "ar/session/ArEngineLifecycle.h"
+#include "ar/start/ArStarterService.h"
+#include "ar/start/LensViewLocationCheckingService.h"
 #include "ar/sun/SunConditionService.h"
 #include "content/config/IConfigLoader.h"
 #include "platform/core/base/Log.h"
@@ -24,17 +26,22 @@ void BindOnce(Container& container) {
 /// effect handler.
 void InstallAreaTargets(Container& container) {
   BindOnce<SunConditionService>(container);
+  BindOnce<LensViewLocationCheckingService>(container);
   BindOnce<SoundManager>(container);
 }
 
 }  // namespace
 
 void ARInstall::Install(Container& container) {
+  BindOnce<ArStarterService>(container);
   BindOnce<ArEngineLifecycle>(container);
   BindOnce<ArEngineExposureController>(container);
 }
 
-void ImageTrackingOptInstall::Install(Container& container) { BindOnce<SoundManager>(container); }
+void ImageTrackingOptInstall::Install(Container& container) {
+  BindOnce<LensViewLocationCheckingService>(container);
+  BindOnce<SoundManager>(container);
+}
 
 void RududAvurOptInstall::Install(Container& container) { InstallAreaTargets(container); }
 
@@ -51,6 +58,7 @@ void CollectibleOptInstall::Install(Container& /*container*/) {
 
 void GamificationOptInstall::Install(Container& container) {
   BindOnce<SunConditionService>(container);
+  BindOnce<LensViewLocationCheckingService>(container);
 }
 
 }  // namespace miravo
