@@ -18,6 +18,8 @@
 #include "content/update/PatchUpdateSignalBus.h"
 #include "content/update/UpdateCommandGenerators.h"
 #include "foundation/utilities/Logger.h"
+#include "gameplay/actions/EventActionHandlers.h"
+#include "gameplay/actions/EventActionRouter.h"
 #include "gameplay/flags/FeatureFlagService.h"
 #include "gameplay/porta/Porta.h"
 #include "hostbridge/analytics/AAManager.h"
@@ -102,6 +104,11 @@ void VantorProjectInstaller::InstallBindings(Container& container) {
     container.Bind<AAManager>().AsInterfacesAndSelf();
   }
   container.Bind<NativeApiManager>().AsInterfacesAndSelf();
+  container.Bind<OpenUrlHandler>().AsInterfaces();
+  container.Bind<OpenUrlAbsoluteHandler>().AsInterfaces();
+  container.Bind<SavePlayerPrefsHandler>().AsInterfaces();
+  container.Bind<PanelHandler>().AsInterfaces();
+  container.Bind<EventActionRouter>().AsInterfaces();
 
   const auto runtime = PlatformRuntime::Runtime();
   if (runtime == RuntimeEnum::Editor) {

@@ -2,6 +2,7 @@
 
 #include "ar/ArComponents.h"
 #include "content/ContentComponents.h"
+#include "gameplay/GameplayComponents.h"
 #include "hostbridge/HostBridgeComponents.h"
 #include "hostbridge/messaging/NativeMessageBroker.h"
 #include "platform/inject/Scopes.h"
@@ -18,6 +19,7 @@
 #include "platform/widgets/WidgetComponents.h"
 #include "shell/ShellComponents.h"
 #include "ui/UiComponents.h"
+#include "ui/controls/ControlsComponents.h"
 #include "ui/download/DownloadComponents.h"
 #include "ui/landing/LandingComponents.h"
 
@@ -31,7 +33,9 @@ void ModuleLaunch::RegisterComponents() {
   RegisterHostBridgeComponents();
   RegisterContentComponents();
   RegisterShellComponents();
+  RegisterGameplayComponents();
   RegisterUiComponents();
+  RegisterControlsComponents();
   RegisterDownloadComponents();
   RegisterLandingComponents();
   RegisterArComponents();
