@@ -12,6 +12,7 @@
 #include "platform/render/drawing/Camera.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/usersettings/UserSettingService.h"
+#include "ui/intro/InstructionCellCreator.h"
 
 namespace miravo {
 namespace {
@@ -34,6 +35,7 @@ void InstallAreaTargets(Container& container) {
 
 void ARInstall::Install(Container& container) {
   BindOnce<ArStarterService>(container);
+  if (!container.Binds<InstructionCellCreator>()) container.Bind<InstructionCellCreator>();
   BindOnce<ArEngineLifecycle>(container);
   BindOnce<ArEngineExposureController>(container);
 }

@@ -2,6 +2,8 @@
 
 #include "platform/scene/templates/ComponentRegistry.h"
 #include "ui/collection/BookCollectionUIPanel.h"
+#include "ui/intro/IntroductionUIPanelV2.h"
+#include "ui/intro/IntroductionUIPanelV3.h"
 #include "ui/landing/LandingUIPanelV2.h"
 #include "ui/permission/PermissionHalfSheetController.h"
 #include "ui/permission/PermissionUIPanelV2.h"
@@ -10,8 +12,9 @@ namespace miravo {
 
 void RegisterLandingComponents() {
   AppWide<ComponentRegistry>()
-      .Add<BookCollectionUIPanel, LandingUIPanelV2, PermissionHalfSheetController,
-           PermissionHalfSheetStepCell, PermissionUIPanelV2, SceneSelectionUiController>();
+      .Add<BookCollectionUIPanel, IntroductionUIPanelV2, IntroductionUIPanelV3, LandingUIPanelV2,
+           PermissionHalfSheetController, PermissionHalfSheetStepCell, PermissionUIPanelV2,
+           SceneSelectionUiController>();
 }
 
 }  // namespace miravo

@@ -10,6 +10,7 @@
 #include "shell/records/UpdatableRepository.h"
 #include "shell/records/UserRecords.h"
 #include "shell/startup/UserGlobalSetting.h"
+#include "ui/controls/HyperlinkText.h"
 #include "ui/framework/IUIManager.h"
 #include "ui/framework/UiPanelAnimationController.h"
 #include "ui/permission/PermissionHalfSheetController.h"
@@ -105,9 +106,12 @@ void PermissionUIPanelV2::BindUiObjects() {
   _bottomStartButton = BindUiObj<Button>(NextButtonPath);
   _bottomStartButtonText = BindUiObj<Text>(NextButtonTextPath);
   if (Owner().Find(MapPrivacyTextPath)) {
-    _baiduMapHyperlinkText = BindUiObj<Text>(MapPrivacyTextPath);
+    _baiduMapHyperlinkText = BindUiObj<HyperlinkText>(MapPrivacyTextPath);
   }
-  _tAndCuiHyperlinkText = BindUiObj<Text>(TermsTextPath);
+  _tAndCuiHyperlinkText = BindUiObj<HyperlinkText>(TermsTextPath);
+  for (const auto& text : {_baiduMapHyperlinkText, _tAndCuiHyperlinkText}) {
+    if (text) text->SetInnerTextColor(_hyperTextColor);
+  }
 }
 
 Task<> PermissionUIPanelV2::SetUp() {

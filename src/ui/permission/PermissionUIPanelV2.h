@@ -104,8 +104,8 @@ class PermissionUIPanelV2 : public UIPanel {
   Ref<PermissionHalfSheetController> _permissionHalfSheetController;
   Ref<Button> _bottomStartButton;
   Ref<Text> _bottomStartButtonText;
-  Ref<Text> _baiduMapHyperlinkText;
-  Ref<Text> _tAndCuiHyperlinkText;
+  Ref<HyperlinkText> _baiduMapHyperlinkText;
+  Ref<HyperlinkText> _tAndCuiHyperlinkText;
 
   Ref<IPermissionService> _permissionService;
   Ref<HostLifeCycleEventSignalBus> _hostLifeCycleEventSignalBus;

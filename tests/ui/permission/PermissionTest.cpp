@@ -4,6 +4,7 @@
 #include "shell/records/UpdatableRepository.h"
 #include "shell/records/UserRecords.h"
 #include "ui/collection/BookCollectionUIPanel.h"
+#include "ui/controls/ControlsComponents.h"
 #include "ui/download/ScreenScene.h"
 #include "ui/permission/PermissionHalfSheetController.h"
 #include "ui/permission/PermissionUIPanelV2.h"
@@ -75,11 +76,12 @@ constexpr std::string_view kGroups = R"(
   {"name": "CameraGroup", "RectTransform": {}, "children": [{"name": "Button", "Button": {}}]})";
 constexpr std::string_view kMapGroup = R"(,
   {"name": "BaiduGroup", "RectTransform": {}, "children": [{"name": "Button", "Button": {}},
-   {"name": "MapPrivacy", "Text": {}}]})";
+   {"name": "MapPrivacy", "HyperlinkText": {}}]})";
 
 class PermissionTest : public ScreenSceneTest<> {
  protected:
   PermissionTest() {
+    RegisterControlsComponents();
     _storybook = Make<StoryBookConfig>(FromJson<StoryBookConfig>(std::string(R"({
       "ArWorldName": "park",
       "ResourcesDbModel": {"ResourceDownloadCanvasPath": "AppInit", "LocalizationPath": "Texts/"},
@@ -118,7 +120,7 @@ class PermissionTest : public ScreenSceneTest<> {
               {{"name": "NextButton", "Button": {{}}, "children": [{{"name": "Text", "Text": {{}}}}]}},
               {{"name": "InnerFrame", "RectTransform": {{}}, "children": [
                 {{"name": "InnerFullRect", "RectTransform": {{}}, "children": [
-                  {{"name": "TandC_Text", "Text": {{}}}}, {0}{1}]}}]}}]}}]}}]}}]}}]}})",
+                  {{"name": "TandC_Text", "HyperlinkText": {{}}}}, {0}{1}]}}]}}]}}]}}]}}]}}]}})",
                                              kGroups, withMap ? kMapGroup : ""));
   }
 
