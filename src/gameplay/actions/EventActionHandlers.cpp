@@ -44,6 +44,23 @@ const std::optional<std::string>& LinkOf(const ExtraLinkPathJsonModel& links, La
   }
 }
 
+enum class StoredKind { String, Int, Float, Bool };
+
+/// The kind that `Type` names in any letter case, or else that of the first field that is set.
+StoredKind StoredKindOf(const EventActionParam& param) {
+  static constexpr std::pair<std::string_view, StoredKind> kTypes[] = {
+      {"string", StoredKind::String},
+      {"int", StoredKind::Int},
+      {"float", StoredKind::Float},
+      {"bool", StoredKind::Bool}};
+  for (const auto& [name, kind] : kTypes) {
+    if (param.Type && EqualsIgnoreCase(*param.Type, name)) return kind;
+  }
+  if (param.String) return StoredKind::String;
+  if (param.Float != 0) return StoredKind::Float;
+  return param.Bool ? StoredKind::Bool : StoredKind::Int;
+}
+
 }  // namespace
 
 OpenUrlHandler::OpenUrlHandler(Ref<IConfigLoader> configLoader, Ref<Language> language)
@@ -100,24 +117,19 @@ Task<> PanelHandler::Execute(std::optional<EventActionParam> param) {
 Task<> SavePlayerPrefsHandler::Execute(std::optional<EventActionParam> param) {
   if (!IsValid(param, &EventActionParam::Key, "PlayerPrefs key is null or empty.")) co_return;
   const std::string& key = *param->Key;
-  const std::string type = param->Type.value_or("");
-  const auto isType = [&](std::string_view name) { return EqualsIgnoreCase(type, name); };
-  if (isType("string")) {
-    PrefsUtil::SetString(key, param->String.value_or(""), true);
-  } else if (isType("int")) {
-    PrefsUtil::SetInt(key, param->Int, true);
-  } else if (isType("float")) {
-    PrefsUtil::SetFloat(key, param->Float, true);
-  } else if (isType("bool")) {
-    PrefsUtil::SetBool(key, param->Bool, true);
-  } else if (param->String) {
-    PrefsUtil::SetString(key, *param->String, true);
-  } else if (param->Float != 0) {
-    PrefsUtil::SetFloat(key, param->Float, true);
-  } else if (param->Bool) {
-    PrefsUtil::SetBool(key, true, true);
-  } else {
-    PrefsUtil::SetInt(key, param->Int, true);
+  switch (StoredKindOf(*param)) {
+    case StoredKind::String:
+      PrefsUtil::SetString(key, param->String.value_or(""), true);
+      break;
+    case StoredKind::Int:
+      PrefsUtil::SetInt(key, param->Int, true);
+      break;
+    case StoredKind::Float:
+      PrefsUtil::SetFloat(key, param->Float, true);
+      break;
+    case StoredKind::Bool:
+      PrefsUtil::SetBool(key, param->Bool, true);
+      break;
   }
 }
 

@@ -74,12 +74,6 @@ void HyperlinkText::SetVerticesDirty() {
   Text::SetVerticesDirty();
 }
 
-void HyperlinkText::PopulateMesh(WidgetMesh& mesh) {
-  Text::PopulateMesh(mesh);
-  for (HyperlinkInfo& link : _hrefInfos) ComputeBoxes(mesh, link);
-  DrawUnderlines(mesh);
-}
-
 namespace {
 
 /// For each quad of the text's mesh, the line that it lies on.
@@ -96,7 +90,16 @@ std::vector<size_t> LinesOfQuads(const TextLayout& layout, std::u32string_view s
 
 }  // namespace
 
-void HyperlinkText::ComputeBoxes(WidgetMesh& mesh, HyperlinkInfo& link) {
+void HyperlinkText::PopulateMesh(WidgetMesh& mesh) {
+  Text::PopulateMesh(mesh);
+  if (_hrefInfos.empty()) return;
+  const std::vector<size_t> lines = LinesOfQuads(GetLayout(), DecodeUtf8(_outputText));
+  for (HyperlinkInfo& link : _hrefInfos) ComputeBoxes(mesh, lines, link);
+  DrawUnderlines(mesh, lines);
+}
+
+void HyperlinkText::ComputeBoxes(WidgetMesh& mesh, const std::vector<size_t>& lines,
+                                 HyperlinkInfo& link) {
   link.boxes.clear();
   link.linefeedIndexList.clear();
   const auto vertices = mesh.Vertices();
@@ -104,7 +107,6 @@ void HyperlinkText::ComputeBoxes(WidgetMesh& mesh, HyperlinkInfo& link) {
   if (link.startIndex >= vertexCount) return;
 
   const TextLayout& layout = GetLayout();
-  const std::vector<size_t> lines = LinesOfQuads(layout, DecodeUtf8(_outputText));
   std::optional<size_t> currentLine;
   Rect box;
   for (int index = link.startIndex; index < link.endIndex && index + 3 < vertexCount; index += 4) {
@@ -129,9 +131,8 @@ void HyperlinkText::ComputeBoxes(WidgetMesh& mesh, HyperlinkInfo& link) {
   if (currentLine) link.boxes.push_back(box);
 }
 
-void HyperlinkText::DrawUnderlines(WidgetMesh& mesh) {
+void HyperlinkText::DrawUnderlines(WidgetMesh& mesh, const std::vector<size_t>& lines) {
   const TextLayout& layout = GetLayout();
-  const std::vector<size_t> lines = LinesOfQuads(layout, DecodeUtf8(_outputText));
   // The quads of the labels are counted before the underlines are added to the mesh.
   const int vertexCount = static_cast<int>(mesh.Vertices().size());
   std::vector<Rect> bars;

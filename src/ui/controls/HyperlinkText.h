@@ -35,7 +35,8 @@ struct HyperlinkInfo {
 /// as written.
 ///
 /// The tap boxes and underlines follow the lines as they are laid out now; a label cut off by the
-/// rectangle gets none for what is not shown. Without a router, taps do nothing.
+/// rectangle gets none for what is not shown. Without a router, taps do nothing. A text with links
+/// carries no other markup, since each link counts the characters before it as shown.
 class HyperlinkText : public Text, public IPressHandler, public IInjectable {
  public:
   Color m_InnerTextColor{1, 1, 1, 1};
@@ -59,8 +60,9 @@ class HyperlinkText : public Text, public IPressHandler, public IInjectable {
   void PopulateMesh(WidgetMesh& mesh) override;
 
  private:
-  void ComputeBoxes(WidgetMesh& mesh, HyperlinkInfo& link);
-  void DrawUnderlines(WidgetMesh& mesh);
+  /// `lines` gives the line of each quad of the text.
+  void ComputeBoxes(WidgetMesh& mesh, const std::vector<size_t>& lines, HyperlinkInfo& link);
+  void DrawUnderlines(WidgetMesh& mesh, const std::vector<size_t>& lines);
 
   std::string _outputText;
   std::vector<HyperlinkInfo> _hrefInfos;

@@ -75,6 +75,26 @@ TEST_F(ControlsTest, ASpriteButtonTellsOfEachChangeOfInteractabilityOnce) {
   world->Destroy();
 }
 
+TEST_F(ControlsTest, ASpriteButtonsTemplateWiresItsEventsAndLooks) {
+  const auto world = Build(R"({"name": "World", "children": [
+      {"name": "Eye", "PhysicsRaycaster": {},
+       "Camera": {"isMain": true, "orthographic": true, "orthographicSize": 2}},
+      {"name": "Back", "Transform": {"position": [0, 0, 5]}, "SpriteRenderer": {},
+       "BoxCollider": {"size": [2, 2, 0.1]},
+       "SpriteButton": {"pressedColor": "#f00",
+                        "buttonEvents": {"OnClicked": [{"target": "../Sign", "method": "SetActive",
+                                                        "argument": false}]}}},
+      {"name": "Sign"}]})");
+  RunFrames();
+  // Its own collider is kept, and catches the finger well off the centre.
+  EXPECT_EQ(world->Find("Back")->GetComponents<BoxCollider>().size(), 1u);
+  Touch(TouchPhase::Began, {200 + 80, 200});
+  EXPECT_EQ(world->Find("Back")->GetComponent<SpriteRenderer>()->color, Color(1, 0, 0, 1));
+  Touch(TouchPhase::Ended, {200 + 80, 200});
+  EXPECT_FALSE(world->Find("Sign")->IsActiveSelf());
+  world->Destroy();
+}
+
 TEST_F(ControlsTest, AClickableSliderTellsOfTheFingerOnceTheValueIsThere) {
   Show(R"({"name": "Scrub", "RectTransform": {"size": [200, 20]}, "Image": {},
            "ClickableSlider": {}})");
