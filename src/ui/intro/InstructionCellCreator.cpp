@@ -9,6 +9,7 @@
 #include "platform/widgets/layout/Layout.h"
 #include "platform/widgets/layout/RectTransform.h"
 #include "platform/widgets/text/Text.h"
+#include "ui/framework/PanelContent.h"
 
 namespace miravo {
 namespace {
@@ -73,9 +74,7 @@ std::vector<Ref<InstructionCell>> InstructionCellCreator::Instantiate(
   const Ref<SceneObject> under = parent ? Ref<SceneObject>(&parent->Owner()) : nullptr;
   std::vector<Ref<CanvasGroup>> groups;
   for (const HowToPlayJsonModel& model : models) {
-    const Ref<SceneObject> created = _container->Instantiate(cellTemplate->Owner(), under);
-    created->GetTransform().SetLocalPosition({});
-    created->GetTransform().SetLocalScale({1, 1, 1});
+    const Ref<SceneObject> created = CopyForList(*_container, cellTemplate->Owner(), under);
     cells.push_back(Make<InstructionCell>(created->GetComponent<RectTransform>(), model,
                                           _localizationService, _assetLoader));
     cells.back()->SetUp().Forget();

@@ -11,6 +11,7 @@
 #include "platform/widgets/layout/RectTransform.h"
 #include "ui/controls/HyperlinkText.h"
 #include "ui/framework/IUIManager.h"
+#include "ui/framework/PanelContent.h"
 #include "ui/framework/UiPanelAnimationController.h"
 
 namespace miravo {
@@ -76,15 +77,7 @@ void IntroductionUIPanel::MoveBackground(Vec2 position) {
 }
 
 void IntroductionUIPanel::OpenLink(std::string linkKey) {
-  if (!_eventActionRouter) {
-    Log::Error(
-        "[IntroductionUIPanel] This storybook binds no event actions: the link is not opened.");
-    return;
-  }
-  _eventActionRouter
-      ->DoAction(std::string(EventActionType::OpenUrl),
-                 EventActionParam{.String = std::move(linkKey)})
-      .Forget();
+  OpenLinkOf(_eventActionRouter, std::move(linkKey), "IntroductionUIPanel");
 }
 
 void IntroductionUIPanel::Close() { UIManager->CloseTopPanel().Forget(); }

@@ -6,6 +6,7 @@
 #include "platform/inject/Container.h"
 #include "platform/widgets/layout/RectTransform.h"
 #include "platform/widgets/text/Text.h"
+#include "ui/framework/PanelContent.h"
 
 namespace miravo {
 
@@ -41,9 +42,7 @@ void IntroductionUIPanelV3::CreateTips(const Ref<RectTransform>& tipTemplate,
   reference.SetActive(false);
   const Ref<SceneObject> parent = reference.Parent();
   for (const std::string& key : keys.value_or(std::vector<std::string>())) {
-    const Ref<SceneObject> created = _container->Instantiate(reference, parent);
-    created->GetTransform().SetLocalPosition({});
-    created->GetTransform().SetLocalScale({1, 1, 1});
+    const Ref<SceneObject> created = CopyForList(*_container, reference, parent);
     created->SetActive(true);
     if (const auto text = created->GetComponentInChildren<Text>()) {
       text->SetText(_localizationService->GetText(key));

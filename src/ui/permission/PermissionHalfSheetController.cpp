@@ -11,6 +11,7 @@
 #include "platform/widgets/layout/RectTransform.h"
 #include "platform/widgets/text/Text.h"
 #include "shell/settings/PlatformRuntime.h"
+#include "ui/framework/PanelContent.h"
 
 namespace miravo {
 namespace {
@@ -125,9 +126,7 @@ void PermissionHalfSheetController::InstantiateStepCell(
   reference.SetActive(false);
   const Ref<SceneObject> parent = reference.Parent();
   for (const PermissionStepJsonModel& step : steps) {
-    const Ref<SceneObject> created = _container->Instantiate(reference, parent);
-    created->GetTransform().SetLocalPosition({});
-    created->GetTransform().SetLocalScale({1, 1, 1});
+    const Ref<SceneObject> created = CopyForList(*_container, reference, parent);
     const auto cell = created->GetComponent<PermissionHalfSheetStepCell>();
     if (!cell) {
       Log::Error("The half sheet's step template has no PermissionHalfSheetStepCell.");

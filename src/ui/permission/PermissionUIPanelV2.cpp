@@ -12,6 +12,7 @@
 #include "shell/startup/UserGlobalSetting.h"
 #include "ui/controls/HyperlinkText.h"
 #include "ui/framework/IUIManager.h"
+#include "ui/framework/PanelContent.h"
 #include "ui/framework/UiPanelAnimationController.h"
 #include "ui/permission/PermissionHalfSheetController.h"
 
@@ -83,15 +84,7 @@ Task<> PermissionUIPanelV2::OnClose() {
 }
 
 void PermissionUIPanelV2::OpenLink(std::string linkKey) {
-  if (!_eventActionRouter) {
-    Log::Error(
-        "[PermissionUIPanelV2] This storybook binds no event actions: the link is not opened.");
-    return;
-  }
-  _eventActionRouter
-      ->DoAction(std::string(EventActionType::OpenUrl),
-                 EventActionParam{.String = std::move(linkKey)})
-      .Forget();
+  OpenLinkOf(_eventActionRouter, std::move(linkKey), "PermissionUIPanelV2");
 }
 
 void PermissionUIPanelV2::BindUiObjects() {
