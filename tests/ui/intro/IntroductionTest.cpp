@@ -1,5 +1,8 @@
+#include "platform/motion/MotionComponents.h"
+#include "platform/motion/animator/Animator.h"
 #include "platform/widgets/canvas/CanvasGroup.h"
 #include "platform/widgets/controls/ScrollView.h"
+#include "ui/controls/ClickableSlider.h"
 #include "ui/controls/ControlsComponents.h"
 #include "ui/download/ScreenScene.h"
 #include "ui/intro/InstructionCellCreator.h"
@@ -60,6 +63,10 @@ constexpr std::string_view kTipLists = R"(
   {"name": "AvoidList", "VerticalLayoutGroup": {}, "children": [{"name": "Text", "Text": {}}]})";
 
 constexpr std::string_view kReminders = R"(
+  {"name": "HowToPlayVideo", "RectTransform": {}, "children": [
+    {"name": "Intro-anim", "RectTransform": {}, "Animator": {"controller": "UI/Demo.controller"}}]},
+  {"name": "VideoControlBar", "RectTransform": {}, "children": [
+    {"name": "Slider", "RectTransform": {"size": [200, 8]}, "ClickableSlider": {}}]},
   {"name": "ReminderList", "VerticalLayoutGroup": {}, "children": [
     {"name": "ReminderCell", "RectTransform": {}, "CanvasGroup": {}, "children": [
       {"name": "Icon", "Image": {}},
@@ -67,7 +74,10 @@ constexpr std::string_view kReminders = R"(
 
 class IntroductionTest : public ScreenSceneTest<> {
  protected:
-  IntroductionTest() { RegisterControlsComponents(); }
+  IntroductionTest() {
+    RegisterControlsComponents();
+    RegisterMotionComponents();
+  }
 
   template <class Panel>
   Ref<Panel> Open() {
@@ -131,6 +141,8 @@ TEST_F(IntroductionTest, TheImageIntroductionMakesItsHowToPlayCellsAndShowsThemO
                                        "IntroductionContentPage", kReminders}));
   _config->text = R"({"HowToPlays": [{"TextContentKey": "HOW_1", "ImagePath": ""},
                                       {"TextContentKey": "HOW_2"}]})";
+  WriteFile("UI/Demo.controller", R"({"states": {"Idle": {}, "Demo": {"loop": true,
+    "RectTransform.position.x": [[0, 0], [2, 100]]}}})");
   const auto intro = Open<IntroductionUIPanelV2>();
   ASSERT_TRUE(intro);
   ASSERT_EQ(intro->Cells().size(), 2U);
