@@ -6,6 +6,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/assets/FolderAssets.h"
 #include "platform/scene/templates/ComponentRegistry.h"
+#include "player/camera/CameraSource.h"
 #include "player/phone/SimulatedPhone.h"
 #include "shell/launch/ModuleLaunch.h"
 
@@ -75,6 +76,7 @@ Player::Player(const Options& options, LogSink logSink)
     AppWide<SceneManager>().Load(options.scene.stem());
     return;
   }
+  StartCamera(options);
   ModuleLaunch::Start();
   AppWide<ComponentRegistry>().Add<HostHome>();
   _host = Make<HostPart>(StartMessages{.language = options.language,
@@ -82,6 +84,10 @@ Player::Player(const Options& options, LogSink logSink)
                                        .account = options.account,
                                        .world = options.world});
   _host->OpenModule();
+}
+
+Player::~Player() {
+  if (_camera) _camera->Stop();
 }
 
 void Player::ServeContent(const Options& options) {
@@ -105,6 +111,16 @@ void Player::ServeContent(const Options& options) {
   _cdnEndpoint = _contentServer->Endpoint();
   Log::Info(Format("The player serves the content of '{0}' at {1}", options.content.string(),
                    _cdnEndpoint));
+}
+
+void Player::StartCamera(const Options& options) {
+  if (options.camera == kParkCamera) {
+    _park = std::make_unique<miravo::Park>();
+    return;
+  }
+  _camera = MakeCameraSource(options);
+  _camera->Start(AppWide<CameraFrames>());
+  Log::Info(Format("The phone's camera looks at '{0}'", _camera->Description()));
 }
 
 void Player::SendHostMessage(std::string_view message) {
