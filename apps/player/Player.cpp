@@ -59,13 +59,15 @@ Player::Player(const Options& options, LogSink logSink)
   SetResources(Make<PlayerResources>(options));
 
   DescribePhone(AppWide<Screen>(), options.size);
-  SimulatedPhone::Install(
+  SimulatedPhone& phone = SimulatedPhone::Install(
       {.platform = options.platform,
        .isEditor = options.isEditor,
        .dataFolder = options.data.empty() ? std::filesystem::temp_directory_path() / "miravo-phone"
                                           : options.data,
        .appFolder = options.resources,
        .opensUrls = !options.isHeadless});
+  // A tour gives the visitor's answers itself, window or not.
+  if (!options.script) phone.permissions.prompt = _display->PermissionPrompt();
   ServeContent(options);
   CreateAppWide<Renderer>();
   _display->Attach();

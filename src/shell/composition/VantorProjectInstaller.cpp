@@ -1,5 +1,6 @@
 #include "shell/composition/VantorProjectInstaller.h"
 
+#include "ar/start/RangeChecker.h"
 #include "ar/state/SystemStateManager.h"
 #include "content/bundles/AssetBundleAssetLoader.h"
 #include "content/bundles/AssetBundleManager.h"
@@ -79,6 +80,7 @@ void VantorProjectInstaller::InstallBindings(Container& container) {
   container.Bind<LocalDbContext>().As<ISettingDataLoader, IInitializable>();
   container.Bind<UpdatableRepository<StoryInfoModel>>().As<IUpdatableRepository<StoryInfoModel>>();
   container.Bind<UpdatableRepository<UserInfoModel>>().As<IUpdatableRepository<UserInfoModel>>();
+  container.Bind<RangeChecker>().AsInterfacesAndSelf();
   container.Bind<MainSceneObjectManager>().AsSelf();
   container.Bind<AppStartUISubManager>().AsInterfacesAndSelf();
   container.Bind<AssetBundleUISubManger>().AsInterfacesAndSelf();

@@ -49,6 +49,9 @@ void LandingUIPanelV2::Inject(const Injector& inject) {
 
 Task<> LandingUIPanelV2::OnOpen() {
   _logInNativeService->OnLoginResultResponse().Add(this, &LandingUIPanelV2::LoginSuccessHandler);
+  if (_arStarterService) {
+    _arStarterService->OnStartFailed.Add(this, &LandingUIPanelV2::OfferStartAgain);
+  }
   BindUiObjects().Forget();
   SetUp().Forget();
   AddButtonOnClickListener(_helpButton, &LandingUIPanelV2::ShowIntroductionPage);
@@ -71,6 +74,9 @@ Task<> LandingUIPanelV2::OnReEnterForeground() {
 
 Task<> LandingUIPanelV2::OnClose() {
   _logInNativeService->OnLoginResultResponse().Remove(this, &LandingUIPanelV2::LoginSuccessHandler);
+  if (_arStarterService) {
+    _arStarterService->OnStartFailed.Remove(this, &LandingUIPanelV2::OfferStartAgain);
+  }
   return UIPanel::OnClose();
 }
 
@@ -139,6 +145,8 @@ void LandingUIPanelV2::StartArScene() {
   }
   _arStarterService->StartArScene();
 }
+
+void LandingUIPanelV2::OfferStartAgain() { _startButton->SetInteractable(true); }
 
 void LandingUIPanelV2::RequestCollectibles() {
   if (_collectibleNativeService) _collectibleNativeService->GetCollectiblesRequest().Forget();
