@@ -4,6 +4,7 @@
 #include "content/config/IConfigLoader.h"
 #include "content/localisation/ILocalizationService.h"
 #include "hostbridge/permissions/IPermissionService.h"
+#include "platform/core/loop/Waits.h"
 #include "platform/inject/Container.h"
 #include "platform/scene/Draft.h"
 #include "platform/widgets/controls/Button.h"
@@ -100,8 +101,10 @@ Task<> PermissionHalfSheetController::Show(Kind kind) {
     _contentText->SetText(
         _localizationService->GetText(isLocation ? _locationContentKey : _cameraContentKey));
   }
-  // The steps come from the configuration that the sheet began to load when it was enabled.
-  if (!_permissionSettingPageSettingDataModel) co_await _loading;
+  // The steps come from the configuration that the sheet began to load when it was enabled. One
+  // that cannot be loaded (its error is logged) leaves the sheet without steps, and its close
+  // button still takes the blocker away.
+  if (!_loading.IsDone()) co_await WaitUntil([this] { return _loading.IsDone(); });
   if (const auto* steps = StepsOf(kind)) InstantiateStepCell(*steps);
   SetShown(_halfSheetRt.Get(), true);
 }

@@ -1,6 +1,7 @@
 #include "ar/start/IArStarterService.h"
 #include "hostbridge/messaging/HostLifeCycleEventSignalBus.h"
 #include "hostbridge/permissions/IPermissionService.h"
+#include "platform/device/Phone.h"
 #include "shell/records/UpdatableRepository.h"
 #include "shell/records/UserRecords.h"
 #include "ui/collection/BookCollectionUIPanel.h"
@@ -231,6 +232,27 @@ TEST_F(PermissionTest, ARefusalForGoodOpensTheStepsOfThePhonesSystemUntilTheShee
   RunFrames(2);
   EXPECT_FALSE(IsOn(P::LocationButtonPath));
   EXPECT_TRUE(IsOn(P::NextButtonPath));
+}
+
+TEST_F(PermissionTest, OnIosTheSheetShowsTheStepsOfIosSettings) {
+  AppWide<Phone>().platform = PhonePlatform::iOS;
+  Open();
+  _permissions->locationResult.Raise(ResultType::NOT_ALLOW_AND_DONT_ASK_AGAIN);
+  RunFrames(2);
+  EXPECT_THAT(Steps(), ElementsAre("1 I1"));
+}
+
+TEST_F(PermissionTest, WithoutItsStepsTheSheetStillShowsAndClosesAgain) {
+  _config->steps = "no steps here";
+  Open();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("permissionSettingPageSetting")));
+  _permissions->locationResult.Raise(ResultType::NOT_ALLOW_AND_DONT_ASK_AGAIN);
+  RunFrames(2);
+  EXPECT_TRUE(Sheet()->Owner().Find("HalfSheet")->IsActiveSelf());
+  EXPECT_THAT(Steps(), IsEmpty());
+  Sheet()->Owner().Find("HalfSheet/CloseBtn")->GetComponent<Button>()->OnClick.Raise();
+  EXPECT_FALSE(Sheet()->Owner().Find("Blocker")->IsActiveSelf());
+  EXPECT_FALSE(Sheet()->Owner().Find("HalfSheet")->IsActiveSelf());
 }
 
 TEST_F(PermissionTest, TheMapConsentIsAskedOfTheHostAndRecordedWithIt) {
