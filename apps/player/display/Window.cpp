@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <thread>
+#include <vector>
 
 #include "platform/render/Renderer.h"
 #include "player/display/Display.h"
@@ -81,7 +82,7 @@ class Window : public Display {
   }
 
   decltype(PermissionTable::prompt) PermissionPrompt() override {
-    return [this](const std::string& name) { return AskForPermission(name); };
+    return [this](const PermissionTable::Dialog& dialog) { return AskForPermission(dialog); };
   }
 
   void Present() override {
@@ -92,22 +93,33 @@ class Window : public Display {
   }
 
  private:
-  /// The phone's own dialog, over the window: the app stops until the person answers, as it does
-  /// on a phone. Closing the dialog dismisses it.
-  VisitorAnswer AskForPermission(const std::string& name) const {
-    const SDL_MessageBoxButtonData buttons[] = {
-        {0, static_cast<int>(VisitorAnswer::DenyAlways), "Don't allow, don't ask again"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(VisitorAnswer::Deny),
-         "Don't allow"},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(VisitorAnswer::Allow), "Allow"},
-    };
-    const std::string message = "Allow the app to use the " + name + "?";
+  /// The phone's own dialog, over the window, with the choices that the phone's system offers:
+  /// the app stops until the person answers, as it does on a phone. Closing the dialog dismisses
+  /// it.
+  VisitorAnswer AskForPermission(const PermissionTable::Dialog& asked) const {
+    std::vector<SDL_MessageBoxButtonData> buttons;
+    if (asked.offersDontAskAgain) {
+      buttons.push_back({0, static_cast<int>(VisitorAnswer::DenyAlways), "Deny & don't ask again"});
+    }
+    buttons.push_back({SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+                       static_cast<int>(VisitorAnswer::Deny), "Don't allow"});
+    buttons.push_back(
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(VisitorAnswer::Allow), "Allow"});
+    const std::string message = "Allow Miravo to use " + QuestionOf(asked.name) + "?";
     const SDL_MessageBoxData dialog = {
-        SDL_MESSAGEBOX_INFORMATION,           _window.get(), "The phone asks", message.c_str(),
-        static_cast<int>(std::size(buttons)), buttons,       nullptr};
+        SDL_MESSAGEBOX_INFORMATION,       _window.get(),  "The phone asks", message.c_str(),
+        static_cast<int>(buttons.size()), buttons.data(), nullptr};
     int chosen = -1;
     if (SDL_ShowMessageBox(&dialog, &chosen) != 0 || chosen < 0) return VisitorAnswer::Dismiss;
     return static_cast<VisitorAnswer>(chosen);
+  }
+
+  /// What the dialog asks for, in the visitor's words.
+  static std::string QuestionOf(const std::string& name) {
+    if (name == "location") return "this device's location while you use the app";
+    if (name == "camera") return "the camera to take pictures and record video";
+    if (name == "microphone") return "the microphone to record sound";
+    return "the " + name;
   }
 
   SdlVideo _video;

@@ -51,13 +51,15 @@ VisitorAnswer PermissionTable::AskVisitor(const std::string& name) {
   // Reset in the system's settings, the permission starts counting again.
   if (entry.state == PermissionState::Unknown) entry.refusals = 0;
   ++entry.dialogsShown;
-  const VisitorAnswer answer = prompt ? prompt(name) : entry.answer;
+  const bool isIos = _phone.Settings().platform == PhonePlatform::iOS;
+  const bool offersDontAskAgain =
+      !isIos && _phone.Java().sdkLevel < kAndroid11 && entry.refusals > 0;
+  const VisitorAnswer answer = prompt ? prompt({name, offersDontAskAgain}) : entry.answer;
   switch (answer) {
     case VisitorAnswer::Allow:
       entry.state = PermissionState::Granted;
       break;
     case VisitorAnswer::Deny: {
-      const bool isIos = _phone.Settings().platform == PhonePlatform::iOS;
       const int refusalsThatBlock = isIos ? 1 : _phone.Java().sdkLevel >= kAndroid11 ? 2 : 0;
       ++entry.refusals;
       entry.state = refusalsThatBlock > 0 && entry.refusals >= refusalsThatBlock

@@ -54,9 +54,17 @@ class PermissionTable {
   /// Asks by the rules of the phone's system.
   explicit PermissionTable(SimulatedPhone& phone) : _phone(phone) {}
 
-  /// Shows a dialog for the permission of this name to the person at the window, and gives their
-  /// answer. Without one, each dialog takes the entry's `answer`.
-  std::function<VisitorAnswer(const std::string& name)> prompt;
+  /// What a dialog of the phone's system asks.
+  struct Dialog {
+    /// The permission, by its name in the table.
+    std::string name;
+    /// Whether it offers to stop asking: Android before version 11 does, from the second request.
+    bool offersDontAskAgain = false;
+  };
+
+  /// Shows the dialog to the person at the window, and gives their answer. Without one, each
+  /// dialog takes the entry's `answer`.
+  std::function<VisitorAnswer(const Dialog& dialog)> prompt;
 
   Entry& operator[](const std::string& name) { return _entries[name]; }
 

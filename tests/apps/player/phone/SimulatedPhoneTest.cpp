@@ -74,6 +74,27 @@ TEST_F(SimulatedPhoneTest, AndroidAnswersARequestInALaterFrameAndRemembersABlock
   EXPECT_EQ(simulated.permissions["camera"].dialogsShown, 3);
 }
 
+TEST_F(SimulatedPhoneTest, OnlyAndroidBefore11OffersToStopAskingAndOnlyAfterADenial) {
+  auto& simulated = Install(PhonePlatform::Android);
+  std::vector<bool> offers;
+  simulated.permissions.prompt = [&](const PermissionTable::Dialog& dialog) {
+    offers.push_back(dialog.offersDontAskAgain);
+    return VisitorAnswer::Deny;
+  };
+  for (const auto& [sdk, offered] :
+       {std::pair(29, std::vector{false, true, true}), {30, std::vector{false, false}}}) {
+    simulated.Java().sdkLevel = sdk;
+    simulated.permissions["camera"] = {};
+    offers.clear();
+    for (int request = 0; request < 3; ++request) {
+      AppWide<Phone>().AndroidPermissions().RequestUserPermission(
+          "android.permission.CAMERA", Make<AndroidPermissionCallbacks>());
+      RunFrames();
+    }
+    EXPECT_EQ(offers, offered) << sdk;
+  }
+}
+
 TEST_F(SimulatedPhoneTest, IosAsksOnlyWhileUndecided) {
   auto& simulated = Install(PhonePlatform::iOS);
   auto& plugin = AppWide<Phone>().IosPermissions();
