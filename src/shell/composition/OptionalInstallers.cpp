@@ -2,6 +2,7 @@
 
 #include "ar/camera/ArEngineExposureController.h"
 #include "ar/camera/CameraRigInstance.h"
+#include "ar/camera/PostProcessProfile.h"
 #include "ar/session/ArEngineLifecycle.h"
 #include "ar/sun/SunConditionService.h"
 #include "content/config/IConfigLoader.h"
@@ -38,7 +39,10 @@ void ImageTrackingOptInstall::Install(Container& container) { BindOnce<SoundMana
 
 void RududAvurOptInstall::Install(Container& container) { InstallAreaTargets(container); }
 
-void SelvikOptInstall::Install(Container& container) { InstallAreaTargets(container); }
+void SelvikOptInstall::Install(Container& container) {
+  InstallAreaTargets(container);
+  BindOnce<PostProcessProfile>(container);
+}
 
 void CollectibleOptInstall::Install(Container& /*container*/) {
   const auto rig = CameraRigInstance::hasInstance() ? CameraRigInstance::instance() : nullptr;
