@@ -20,6 +20,7 @@ TEST_F(FrameValuesTest, AColor565PacksFiveSixFiveBitsAndReadsThemBack) {
   EXPECT_EQ(white.bits, 0xFFFF);
   EXPECT_EQ(std::tuple(white.R(), white.G(), white.B()), std::tuple(248, 252, 248));
   EXPECT_EQ(white.ToString(), "Color565(R: 248, G: 252, B: 248)");
+  EXPECT_EQ(white.ToBytes(), (std::array<uint8_t, 4>{248, 252, 248, 255}));
 
   const Color565 orange = Color565::FromColor({1, 0.5f, 0, 1});
   EXPECT_EQ(orange.bits >> 11, 31);
