@@ -78,11 +78,14 @@ TEST_F(CameraFramesTest, GivesTheSessionsPictureAsRawPixelsAndATexture) {
   EXPECT_EQ(data->GetRawData<uint32_t>().size(), 320u * 240) << "the session was asked for it";
   EXPECT_EQ(data->BufferStride(), 320 * 4);
 
+  // Asked for another format within the same frame.
   data->PreferredPixelFormat = ArPixelFormat::RGB888;
-  RunFrames();
   const auto rgb = data->GetRawData<uint32_t>();
   EXPECT_EQ(rgb.size(), 320u * 240);
   EXPECT_EQ(rgb.Stride(), 3u);
+  EXPECT_EQ(data->BufferStride(), 320 * 3);
+  ASSERT_TRUE(data->CameraTexture());
+  EXPECT_EQ(data->CameraTexture()->Format(), PixelFormat::Rgb8);
 
   data->PreferredPixelFormat = ArPixelFormat::RGB565;
   RunFrames();
