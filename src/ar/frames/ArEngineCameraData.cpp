@@ -71,8 +71,9 @@ GraphicsFormat ArEngineCameraData::RawFormatOf(ArPixelFormat format) {
 }
 
 std::shared_ptr<const tracking::CameraImage> ArEngineCameraData::CameraImage() {
-  if (_imageFrame == ThisFrame()) return _image;
+  if (_imageFrame == ThisFrame() && _imageFormat == PreferredPixelFormat) return _image;
   _imageFrame = ThisFrame();
+  _imageFormat = PreferredPixelFormat;
   _image = nullptr;
   TrackingSession& session = AppWide<TrackingSession>();
   const auto format = SessionFormat(PreferredPixelFormat);
@@ -83,12 +84,12 @@ std::shared_ptr<const tracking::CameraImage> ArEngineCameraData::CameraImage() {
 }
 
 Ref<Texture> ArEngineCameraData::CameraTexture() {
-  if (_textureFrame == ThisFrame()) return _texture;
   const auto image = CameraImage();
   if (!image) return nullptr;
+  if (_textureImage == image) return _texture;
   const auto format = TextureFormat(PreferredPixelFormat);
   if (!format) return nullptr;
-  _textureFrame = ThisFrame();
+  _textureImage = image;
   const int bytes = BytesPerPixel(PreferredPixelFormat);
   // The buffer's rows are whole pixels apart, so it reads as a picture of its stride's width.
   const PixelView view{.data = image->Bytes().data(),

@@ -26,7 +26,8 @@ class ArEngineCameraData : public Object, public ICameraData {
   static int BytesPerPixel(ArPixelFormat format);
   static GraphicsFormat RawFormatOf(ArPixelFormat format);
 
-  /// None while the session does not run. Taken once a frame.
+  /// None while the session does not run. Taken once a frame, and again when the format asked
+  /// for changes within it.
   std::shared_ptr<const tracking::CameraImage> CameraImage();
 
   Ref<Texture> CameraTexture() override;
@@ -39,15 +40,20 @@ class ArEngineCameraData : public Object, public ICameraData {
   RawPixels GetRawPixels() override;
   Task<RawPixels> GetRawPixelsAsync() override { return Completed(GetRawPixels()); }
 
-  void Dispose() { _texture = nullptr; }
+  void Dispose() {
+    _texture = nullptr;
+    _textureImage = nullptr;
+  }
 
  private:
   static Task<RawPixels> Completed(RawPixels pixels) { co_return pixels; }
 
   std::shared_ptr<const tracking::CameraImage> _image;
   int64_t _imageFrame = -1;
+  ArPixelFormat _imageFormat = PreferredPixelFormat;
   Ref<Texture> _texture;
-  int64_t _textureFrame = -1;
+  /// The image that the texture holds.
+  std::shared_ptr<const tracking::CameraImage> _textureImage;
 };
 
 }  // namespace miravo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -31,6 +32,8 @@ struct Color565 {
   uint8_t G() const { return static_cast<uint8_t>((bits >> 3) & 0xFC); }
   uint8_t B() const { return static_cast<uint8_t>((bits << 3) & 0xFF); }
 
+  /// Red, green, blue and an opaque alpha.
+  std::array<uint8_t, 4> ToBytes() const { return {R(), G(), B(), 255}; }
   /// Opaque.
   Color ToColor() const { return {R() / 248.0f, G() / 252.0f, B() / 248.0f, 1}; }
   std::string ToString() const;

@@ -2,6 +2,7 @@
 
 #include "ar/camera/ArEngineExposureController.h"
 #include "ar/camera/CameraRigInstance.h"
+#include "ar/camera/PostProcessProfile.h"
 #include "ar/session/ArEngineLifecycle.h"
 #include "ar/start/ArStarterService.h"
 #include "ar/start/LensViewLocationCheckingService.h"
@@ -47,7 +48,10 @@ void ImageTrackingOptInstall::Install(Container& container) {
 
 void RududAvurOptInstall::Install(Container& container) { InstallAreaTargets(container); }
 
-void SelvikOptInstall::Install(Container& container) { InstallAreaTargets(container); }
+void SelvikOptInstall::Install(Container& container) {
+  InstallAreaTargets(container);
+  BindOnce<PostProcessProfile>(container);
+}
 
 void CollectibleOptInstall::Install(Container& /*container*/) {
   const auto rig = CameraRigInstance::hasInstance() ? CameraRigInstance::instance() : nullptr;

@@ -5,6 +5,8 @@
 #include "platform/render/drawing/Camera.h"
 #include "platform/render/drawing/RenderPipeline.h"
 #include "platform/render/materials/Material.h"
+#include "platform/render/post/PostProcessVolume.h"
+#include "platform/render/post/VolumeProfile.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tracking/session/TrackingCamera.h"
 #include "platform/tracking/session/TrackingSession.h"
@@ -15,6 +17,29 @@ namespace miravo {
 namespace {
 
 using enum TransformOperation;
+
+/// Has one profile, at "Looks/Venue".
+class ProfileLoader : public Service<IAssetLoader> {
+ public:
+  using IAssetLoader::LoadAsset;
+  Task<Ref<Asset>> LoadAsset(const AssetType* /*type*/, std::string path) override {
+    co_return path == "Looks/Venue" ? Ref<Asset>(profile) : nullptr;
+  }
+  Task<Ref<Template>> LoadGameObject(std::string /*path*/) override { co_return nullptr; }
+  void CleanAssetCache() override {}
+
+  Ref<VolumeProfile> profile = Make<VolumeProfile>();
+};
+
+class ArCamera : public Service<ICameraProvider> {
+ public:
+  explicit ArCamera(Ref<miravo::Camera> camera) : _camera(std::move(camera)) {}
+  Ref<miravo::Camera> Camera() const override { return _camera; }
+  Ref<miravo::Camera> CaptureCamera() const override { return nullptr; }
+
+ private:
+  Ref<miravo::Camera> _camera;
+};
 
 class CameraLookTest : public AppTest {
  protected:
@@ -102,6 +127,22 @@ TEST_F(CameraLookTest, APostProcessSetupWithoutModelOrPathOnlyLogs) {
   EXPECT_THAT(TakeErrors(),
               ElementsAre("LensViewSettingDataModel is null. Cannot setup post process profile.",
                           "PostProcessProfilePath is null. Cannot setup post process profile."));
+}
+
+TEST_F(CameraLookTest, APostProcessSetupPutsTheNamedProfileOnTheArCamerasVolume) {
+  const auto loader = Make<ProfileLoader>();
+  const auto model = Make<LensViewSettingDataModel>();
+  model->PostProcessProfilePath = "Looks/Venue";
+
+  const auto camera = MakeCamera();
+  const auto volume = camera->Owner().AddComponent<PostProcessVolume>();
+  Make<PostProcessProfile>(loader, Make<ArCamera>(camera))->Setup(model);
+  RunUntil([&] { return volume->profile != nullptr; });
+  EXPECT_EQ(volume->profile, loader->profile);
+
+  Make<PostProcessProfile>(loader, Make<ArCamera>(MakeCamera()))->Setup(model);
+  RunFrames();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no post-processing volume"))) << "unhandled";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ TEST_F(FrameValuesTest, AColor565PacksFiveSixFiveBitsAndReadsThemBack) {
   EXPECT_EQ(white.bits, 0xFFFF);
   EXPECT_EQ(std::tuple(white.R(), white.G(), white.B()), std::tuple(248, 252, 248));
   EXPECT_EQ(white.ToString(), "Color565(R: 248, G: 252, B: 248)");
+  EXPECT_EQ(white.ToBytes(), (std::array<uint8_t, 4>{248, 252, 248, 255}));
 
   const Color565 orange = Color565::FromColor({1, 0.5f, 0, 1});
   EXPECT_EQ(orange.bits >> 11, 31);
@@ -77,11 +78,14 @@ TEST_F(CameraFramesTest, GivesTheSessionsPictureAsRawPixelsAndATexture) {
   EXPECT_EQ(data->GetRawData<uint32_t>().size(), 320u * 240) << "the session was asked for it";
   EXPECT_EQ(data->BufferStride(), 320 * 4);
 
+  // Asked for another format within the same frame.
   data->PreferredPixelFormat = ArPixelFormat::RGB888;
-  RunFrames();
   const auto rgb = data->GetRawData<uint32_t>();
   EXPECT_EQ(rgb.size(), 320u * 240);
   EXPECT_EQ(rgb.Stride(), 3u);
+  EXPECT_EQ(data->BufferStride(), 320 * 3);
+  ASSERT_TRUE(data->CameraTexture());
+  EXPECT_EQ(data->CameraTexture()->Format(), PixelFormat::Rgb8);
 
   data->PreferredPixelFormat = ArPixelFormat::RGB565;
   RunFrames();

@@ -1,5 +1,6 @@
 #include "ar/camera/ArEngineExposureController.h"
 #include "ar/camera/CameraRigInstance.h"
+#include "ar/camera/PostProcessProfile.h"
 #include "ar/session/ArEngineLifecycle.h"
 #include "ar/sun/ISunConditionService.h"
 #include "ar/sun/SunConditionService.h"
@@ -80,18 +81,21 @@ TEST_F(CompositionTest, EachModuleBindsItsOwnServices) {
     bool bindsSunCondition;
     bool bindsSound;
     bool bindsArSession;
-  } cases[] = {{"ARInstall", false, false, true},
-               {"ImageTrackingOptInstall", false, true, false},
-               {"RududAvurOptInstall", true, true, false},
-               {"SelvikOptInstall", true, true, false},
-               {"GamificationOptInstall", true, false, false}};
-  for (const auto& [module, bindsSunCondition, bindsSound, bindsArSession] : cases) {
+    bool bindsPostProcess;
+  } cases[] = {{"ARInstall", false, false, true, false},
+               {"ImageTrackingOptInstall", false, true, false, false},
+               {"RududAvurOptInstall", true, true, false, false},
+               {"SelvikOptInstall", true, true, false, true},
+               {"GamificationOptInstall", true, false, false, false}};
+  for (const auto& [module, bindsSunCondition, bindsSound, bindsArSession, bindsPostProcess] :
+       cases) {
     const auto container = Make<Container>();
     Install(*container, {module});
     EXPECT_EQ(container->Binds<SunConditionService>(), bindsSunCondition) << module;
     EXPECT_EQ(container->Binds<SoundManager>(), bindsSound) << module;
     EXPECT_EQ(container->Binds<ArEngineLifecycle>(), bindsArSession) << module;
     EXPECT_EQ(container->Binds<ArEngineExposureController>(), bindsArSession) << module;
+    EXPECT_EQ(container->Binds<PostProcessProfile>(), bindsPostProcess) << module;
     container->Dispose();
   }
 }
