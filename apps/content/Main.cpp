@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 #include "apps/content/ContentBuild.h"
 #include "apps/content/Rasteriser.h"
@@ -61,12 +62,13 @@ int MakeImageTarget(const std::filesystem::path& picture, const std::string& nam
   return 0;
 }
 
-int MakeAreaTarget(const std::filesystem::path& photos, const std::string& name,
+int MakeAreaTarget(const std::filesystem::path& photos, const std::string& name, TargetKind kind,
                    const std::filesystem::path& out) {
-  const auto target = content::MakeAreaTargetDataset(photos, name, out);
-  std::printf("Made area target %s (%zu features, %.1f × %.1f × %.1f m) in %s\n",
-              target.name.c_str(), target.features.size(), target.size.x, target.size.y,
-              target.size.z, out.string().c_str());
+  const auto target = content::MakeAreaTargetDataset(photos, name, out, kind);
+  std::printf("Made %s target %s (%zu features, %.1f × %.1f × %.1f m) in %s\n",
+              std::string(TargetKindName(kind)).c_str(), target.name.c_str(),
+              target.features.size(), target.size.x, target.size.y, target.size.z,
+              out.string().c_str());
   return 0;
 }
 
@@ -142,6 +144,15 @@ int Run(int argumentCount, char** arguments) {
       ->check(CLI::ExistingDirectory);
   areaTarget->add_option("--name", targetName, "The target's name")->required();
   areaTarget->add_option("--out", targetOut, "The dataset's description, FILE.xml")->required();
+  TargetKind spatialKind = TargetKind::Area;
+  const std::map<std::string, TargetKind> spatialKinds = {
+      {"area", TargetKind::Area}, {"model", TargetKind::Model}, {"multi", TargetKind::Multi}};
+  areaTarget
+      ->add_option("--kind", spatialKind,
+                   "What the photos show: area (default), model (an object) or multi (pictures "
+                   "fixed to one another)")
+      ->transform(CLI::CheckedTransformer(spatialKinds))
+      ->option_text("KIND");
 
   std::filesystem::path located;
   std::vector<std::filesystem::path> photos;
@@ -167,7 +178,8 @@ int Run(int argumentCount, char** arguments) {
     if (serve->parsed()) return Serve(served, port);
     if (draw->parsed()) return Draw(pictures);
     if (imageTarget->parsed()) return MakeImageTarget(picture, targetName, targetWidth, targetOut);
-    if (areaTarget->parsed()) return MakeAreaTarget(posedPhotos, targetName, targetOut);
+    if (areaTarget->parsed())
+      return MakeAreaTarget(posedPhotos, targetName, spatialKind, targetOut);
     if (locate->parsed()) return Locate(located, photos, intrinsics);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "miravo-content: %s\n", error.what());

@@ -72,12 +72,17 @@ Json LocateInArea(const tracking::AreaLocaliser& localiser, const tracking::Came
 }  // namespace
 
 tracking::DatasetTarget MakeAreaTargetDataset(const std::filesystem::path& photos, std::string name,
-                                              const std::filesystem::path& out) {
+                                              const std::filesystem::path& out, TargetKind kind) {
+  if (!HasSpatialFeatures(kind)) {
+    throw ArgumentError(
+        Format("A target of kind {0} is not made from posed photos.", static_cast<int>(kind)));
+  }
   const auto posed = tracking::ReadPosedPhotos(photos);
   std::vector<tracking::CameraImage> pictures;
   pictures.reserve(posed.size());
   for (const auto& photo : posed) pictures.push_back(tracking::ReadCameraImage(photo.file));
   auto target = tracking::BuildAreaTarget(std::move(name), posed, pictures);
+  target.kind = kind;
   tracking::WriteDataset({{target}}, out);
   return target;
 }
@@ -101,7 +106,7 @@ void Locate(const std::filesystem::path& dataset, const std::vector<std::filesys
   const tracking::DatasetTarget& target = read.targets.front();
   // The time reported is the detector's on one thread, as it runs in the app.
   tracking::KeepVisionOnCallingThreads();
-  if (target.kind == tracking::TargetKind::Area) {
+  if (HasSpatialFeatures(target.kind)) {
     const tracking::AreaLocaliser localiser(target);
     for (const auto& photo : photos) {
       Json result = {{"photo", photo.string()}};

@@ -18,9 +18,12 @@ tracking::DatasetTarget MakeImageTargetDataset(const std::filesystem::path& pict
                                                const std::filesystem::path& out);
 
 /// Makes the dataset of an area from a folder of posed photos in COLMAP's text layout; `out` is
-/// the description, `NAME.dat` goes beside it.
+/// the description, `NAME.dat` goes beside it. A model or multi target is made alike, from photos
+/// of the object, and differs only by its `kind`; a kind without 3D features throws
+/// `ArgumentError`.
 tracking::DatasetTarget MakeAreaTargetDataset(const std::filesystem::path& photos, std::string name,
-                                              const std::filesystem::path& out);
+                                              const std::filesystem::path& out,
+                                              TargetKind kind = TargetKind::Area);
 
 /// Runs the app's own detector on each photo alone, and passes one JSON line for each to
 /// `line`: the photo, whether the dataset's target was found, the detector's milliseconds on one

@@ -33,6 +33,44 @@ double Noise(double u, double v, unsigned seed) {
   return std::lerp(top, bottom, sv);
 }
 
+/// Blotches of every size from 1 / `scale` metres down, on a face's plane: each seed and face has
+/// its own.
+double Shade(double u, double v, unsigned seed, double scale = 1) {
+  double shade = 0;
+  double weight = 0.5;
+  for (double frequency = 2; frequency <= 32; frequency *= 2, weight *= 0.6) {
+    shade += weight * (Noise(u * scale * frequency, v * scale * frequency,
+                             seed + static_cast<unsigned>(frequency)) -
+                       0.5);
+  }
+  return std::clamp(0.5 + 1.6 * shade, 0.0, 1.0);
+}
+
+/// Renders a picture by shading the ray through each of a grid of samples in every pixel:
+/// `shade(centre, ray)` gives a sample's grey, 0 to 1.
+CameraImage Render(const PosedPhoto& pose, const Intrinsics& camera,
+                   const std::function<double(const glm::dvec3&, const glm::dvec3&)>& shade) {
+  CameraImage image(camera.width, camera.height, ImagePixelFormat::Grayscale);
+  const glm::dmat3 cameraToWorld = glm::transpose(pose.rotation);
+  const glm::dvec3 centre = -(cameraToWorld * pose.translation);
+  constexpr int kSamples = 2;
+  for (int y = 0; y < camera.height; ++y) {
+    auto* row = image.Row(y);
+    for (int x = 0; x < camera.width; ++x) {
+      double sum = 0;
+      for (int s = 0; s < kSamples * kSamples; ++s) {
+        // A grid of samples within the pixel: column s % kSamples, row s / kSamples.
+        const double px = x + (static_cast<double>(s % kSamples) + 0.5) / kSamples - 0.5;
+        const double py = y + (static_cast<double>(s / kSamples) + 0.5) / kSamples - 0.5;
+        sum += shade(centre, cameraToWorld * glm::dvec3((px - camera.cx) / camera.fx,
+                                                        (py - camera.cy) / camera.fy, 1));
+      }
+      row[x] = static_cast<uint8_t>(std::lround(255 * sum / (kSamples * kSamples)));
+    }
+  }
+  return image;
+}
+
 }  // namespace
 
 PosedPhoto RenderedRoom::Pose(glm::dvec3 position, double yawDegrees, double pitchDegrees) {
@@ -60,51 +98,60 @@ PosedPhoto RenderedRoom::WithCamera(PosedPhoto photo, const Intrinsics& camera) 
   return photo;
 }
 
-double RenderedRoom::Shade(double u, double v, int face) const {
-  const unsigned seed = _seed * 7 + static_cast<unsigned>(face);
-  double shade = 0;
-  double weight = 0.5;
-  for (double frequency = 2; frequency <= 32; frequency *= 2, weight *= 0.6) {
-    shade += weight *
-             (Noise(u * frequency, v * frequency, seed + static_cast<unsigned>(frequency)) - 0.5);
-  }
-  return std::clamp(0.5 + 1.6 * shade, 0.0, 1.0);
+CameraImage RenderedRoom::Photograph(const PosedPhoto& pose, const Intrinsics& camera) const {
+  return Render(pose, camera, [this](const glm::dvec3& centre, const glm::dvec3& ray) {
+    // The nearest wall ahead, seen from inside the room.
+    double nearest = INFINITY;
+    int axis = 0;
+    for (int a = 0; a < 3; ++a) {
+      if (ray[a] == 0) continue;
+      const double t = ((ray[a] > 0 ? kHalfRoom[a] : -kHalfRoom[a]) - centre[a]) / ray[a];
+      if (t > 0 && t < nearest) {
+        nearest = t;
+        axis = a;
+      }
+    }
+    const glm::dvec3 hit = centre + nearest * ray;
+    const int face = 2 * axis + (ray[axis] > 0 ? 1 : 0);
+    return Shade(hit[(axis + 1) % 3], hit[(axis + 2) % 3], _seed * 7 + static_cast<unsigned>(face));
+  });
 }
 
-CameraImage RenderedRoom::Photograph(const PosedPhoto& pose, const Intrinsics& camera) const {
-  CameraImage image(camera.width, camera.height, ImagePixelFormat::Grayscale);
-  const glm::dmat3 cameraToRoom = glm::transpose(pose.rotation);
-  const glm::dvec3 centre = -(cameraToRoom * pose.translation);
-  constexpr int kSamples = 2;
-  for (int y = 0; y < camera.height; ++y) {
-    auto* row = image.Row(y);
-    for (int x = 0; x < camera.width; ++x) {
-      double sum = 0;
-      for (int s = 0; s < kSamples * kSamples; ++s) {
-        // A grid of samples within the pixel: column s % kSamples, row s / kSamples.
-        const double px = x + (static_cast<double>(s % kSamples) + 0.5) / kSamples - 0.5;
-        const double py = y + (static_cast<double>(s / kSamples) + 0.5) / kSamples - 0.5;
-        const glm::dvec3 ray = cameraToRoom * glm::dvec3((px - camera.cx) / camera.fx,
-                                                         (py - camera.cy) / camera.fy, 1);
-        // The nearest wall ahead, seen from inside the room.
-        double nearest = INFINITY;
-        int axis = 0;
-        for (int a = 0; a < 3; ++a) {
-          if (ray[a] == 0) continue;
-          const double t = ((ray[a] > 0 ? kHalfRoom[a] : -kHalfRoom[a]) - centre[a]) / ray[a];
-          if (t > 0 && t < nearest) {
-            nearest = t;
-            axis = a;
-          }
-        }
-        const glm::dvec3 hit = centre + nearest * ray;
-        const int face = 2 * axis + (ray[axis] > 0 ? 1 : 0);
-        sum += Shade(hit[(axis + 1) % 3], hit[(axis + 2) % 3], face);
+PosedPhoto RenderedBox::PoseAround(double aroundDegrees, double upDegrees, double distance) {
+  const double around = aroundDegrees * std::numbers::pi / 180;
+  const double up = upDegrees * std::numbers::pi / 180;
+  // Up is -y; the camera looks back along the direction it stands in.
+  const glm::dvec3 position = distance * glm::dvec3(std::sin(around) * std::cos(up), -std::sin(up),
+                                                    -std::cos(around) * std::cos(up));
+  return RenderedRoom::Pose(position, -aroundDegrees, -upDegrees);
+}
+
+CameraImage RenderedBox::Photograph(const PosedPhoto& pose, const Intrinsics& camera) const {
+  return Render(pose, camera, [this](const glm::dvec3& centre, const glm::dvec3& ray) {
+    // The slabs of the three axes: the ray is in the box between its last entry and first exit.
+    double enter = 0;
+    double leave = INFINITY;
+    int axis = -1;
+    for (int a = 0; a < 3; ++a) {
+      if (ray[a] == 0) {
+        if (std::abs(centre[a]) > kHalfSize[a]) return 0.45;
+        continue;
       }
-      row[x] = static_cast<uint8_t>(std::lround(255 * sum / (kSamples * kSamples)));
+      double near = (-kHalfSize[a] - centre[a]) / ray[a];
+      double far = (kHalfSize[a] - centre[a]) / ray[a];
+      if (near > far) std::swap(near, far);
+      if (near > enter) {
+        enter = near;
+        axis = a;
+      }
+      leave = std::min(leave, far);
     }
-  }
-  return image;
+    if (axis < 0 || enter > leave) return 0.45;  // the backdrop, or the camera inside the box
+    const glm::dvec3 hit = centre + enter * ray;
+    const int face = 2 * axis + (ray[axis] < 0 ? 1 : 0);
+    return Shade(hit[(axis + 1) % 3], hit[(axis + 2) % 3],
+                 _seed * 7 + 100 + static_cast<unsigned>(face), 6);
+  });
 }
 
 std::pair<double, double> PoseError(const CameraPose& pose, const PosedPhoto& truth) {

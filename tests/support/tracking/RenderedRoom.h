@@ -1,5 +1,8 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
+#include <functional>
 #include <vector>
 
 #include "platform/tracking/area/PosedPhotos.h"
@@ -25,8 +28,26 @@ class RenderedRoom {
   static PosedPhoto WithCamera(PosedPhoto photo, const Intrinsics& camera = Camera());
 
  private:
-  double Shade(double u, double v, int face) const;
+  unsigned _seed;
+};
 
+/// A box of `kHalfSize` × 2 centred on the origin, its faces covered in blotches, photographed from
+/// outside by a pinhole camera (OpenCV's axes: y down) against a plain backdrop: an object to make
+/// a model target of.
+class RenderedBox {
+ public:
+  static constexpr glm::dvec3 kHalfSize{0.2, 0.15, 0.25};
+
+  explicit RenderedBox(unsigned seed = 1) : _seed(seed) {}
+
+  /// A camera `distance` metres from the box's centre, round it by `aroundDegrees` (0 stands on
+  /// -z), `upDegrees` above it, looking at the centre.
+  static PosedPhoto PoseAround(double aroundDegrees, double upDegrees, double distance);
+
+  CameraImage Photograph(const PosedPhoto& pose,
+                         const Intrinsics& camera = RenderedRoom::Camera()) const;
+
+ private:
   unsigned _seed;
 };
 

@@ -39,10 +39,11 @@ struct AreaLocaliser::State {
 };
 
 AreaLocaliser::AreaLocaliser(DatasetTarget target) : _state(std::make_unique<State>()) {
-  if (target.kind != TargetKind::Area || target.features.empty() ||
+  if (!HasSpatialFeatures(target.kind) || target.features.empty() ||
       target.descriptorBytes != kAreaDescriptorBytes ||
       target.descriptors.size() != target.features.size() * kAreaDescriptorBytes) {
-    throw ArgumentError(fmt::format("{} is not an area target with features", target.name));
+    throw ArgumentError(
+        fmt::format("{} is not a target of 3D features, such as an area", target.name));
   }
   std::map<std::tuple<float, float, float>, int> indexOf;
   for (const auto& feature : target.features) {

@@ -31,7 +31,7 @@ struct AreaSighting {
 /// for a worker. Costly to build (the map's descriptors are indexed), cheap to call again.
 class AreaLocaliser {
  public:
-  /// Throws `ArgumentError` unless `target` is an area target with features.
+  /// Throws `ArgumentError` unless `target` has 3D features: an area, a model or a multi target.
   explicit AreaLocaliser(DatasetTarget target);
   ~AreaLocaliser();
   AreaLocaliser(AreaLocaliser&&) noexcept;

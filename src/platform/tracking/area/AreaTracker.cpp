@@ -70,14 +70,18 @@ miravo::TrackedPose AreaTracker::Follow(const CameraFrame& frame) {
   return {PoseStatus::Tracked, AreaPoseInOurAxes(sighting->pose)};
 }
 
-TrackerLoader AreaTrackerLoader() {
-  return [](const std::filesystem::path& file,
-            const std::string& name) -> std::shared_ptr<ITargetTracker> {
+TrackerLoader AreaTrackerLoader(TargetKind kind) {
+  if (!HasSpatialFeatures(kind)) {
+    throw ArgumentError(
+        fmt::format("The area tracker follows no targets of kind {}", static_cast<int>(kind)));
+  }
+  return [kind](const std::filesystem::path& file,
+                const std::string& name) -> std::shared_ptr<ITargetTracker> {
     auto dataset = ReadDataset(file);
     const auto* target = dataset.Find(name);
-    if (target == nullptr || target->kind != TargetKind::Area) {
-      throw DatasetError(
-          fmt::format("{}: the dataset has no area target named {}", file.string(), name));
+    if (target == nullptr || target->kind != kind) {
+      throw DatasetError(fmt::format("{}: the dataset has no {} target named {}", file.string(),
+                                     TargetKindName(kind), name));
     }
     return std::make_shared<AreaTracker>(*target);
   };

@@ -8,15 +8,16 @@
 
 namespace miravo::tracking {
 
-/// An area target as the session tracks it: localised on a worker, then followed frame to frame.
-/// As the followed points leave the picture, it localises a frame again on a thread of its own
-/// and adds the points found there, a fixed number of frames later so that runs repeat.
+/// An area target, or any other target of 3D features, as the session tracks it: localised on a
+/// worker, then followed frame to frame. As the followed points leave the picture, it localises a
+/// frame again on a thread of its own and adds the points found there, a fixed number of frames
+/// later so that runs repeat.
 ///
 /// The area's own space, in our axes, is that of its posed photos with y turned round: photos
 /// posed in OpenCV's axes (y down) give content placed with y up.
 class AreaTracker final : public ITargetTracker {
  public:
-  /// Throws `ArgumentError` unless `target` is an area target with features.
+  /// Throws `ArgumentError` unless `target` has 3D features.
   explicit AreaTracker(DatasetTarget target);
 
   std::optional<miravo::TargetPose> Detect(const CameraFrame& frame) const override;
@@ -43,9 +44,10 @@ class AreaTracker final : public ITargetTracker {
   int _followedAfterRefresh = 0;
 };
 
-/// Loads area targets for the session; other kinds of target in the dataset are refused with a
-/// `DatasetError` naming the file.
-TrackerLoader AreaTrackerLoader();
+/// Loads targets of `kind` for the session: area targets, or model or multi targets, which are
+/// followed alike by their 3D features. A target of another kind in the dataset is refused with a
+/// `DatasetError` naming the file. Throws `ArgumentError` for a kind without 3D features.
+TrackerLoader AreaTrackerLoader(TargetKind kind = TargetKind::Area);
 
 /// The pose in our axes of a camera posed in OpenCV's, seen from the area's own space.
 miravo::TargetPose AreaPoseInOurAxes(const CameraPose& pose);

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -24,8 +25,17 @@ constexpr size_t kFeatureBytes = 10 * 4;
 /// A target with an empty name, no features and no picture.
 constexpr size_t kLeastTargetBytes = 4 + 1 + 12 + 8 + 4 + 4 + 8;
 
-constexpr std::string_view KindName(TargetKind kind) {
-  return kind == TargetKind::Image ? "image" : "area";
+/// The kinds as the binary file stores them, by code: the codes of files written before there were
+/// more than two kinds stay what they were.
+constexpr TargetKind kStoredKinds[] = {TargetKind::Image, TargetKind::Area, TargetKind::Model,
+                                       TargetKind::Multi};
+
+uint8_t StoredKind(TargetKind kind) {
+  const auto* const at = std::ranges::find(kStoredKinds, kind);
+  if (at == std::end(kStoredKinds)) {
+    throw ArgumentError(miravo::Format("{0} is not a kind of target.", static_cast<int>(kind)));
+  }
+  return static_cast<uint8_t>(at - std::begin(kStoredKinds));
 }
 
 /// Takes values off the front of the binary file, never past its end.
@@ -92,8 +102,8 @@ DatasetTarget ReadTarget(Reader& reader) {
   const size_t nameLength = reader.Count(1, kMaxName);
   target.name = reader.Bytes(nameLength);
   const auto kind = reader.Take<uint8_t>();
-  if (kind > 1) reader.Fail("names an unknown kind of target");
-  target.kind = static_cast<TargetKind>(kind);
+  if (kind >= std::size(kStoredKinds)) reader.Fail("names an unknown kind of target");
+  target.kind = kStoredKinds[kind];
   for (int axis = 0; axis < 3; ++axis) target.size[axis] = reader.Take<float>();
   target.pictureWidth = reader.Take<int32_t>();
   target.pictureHeight = reader.Take<int32_t>();
@@ -150,7 +160,7 @@ std::string EncodeDatasetData(const Dataset& dataset) {
   for (const DatasetTarget& target : dataset.targets) {
     writer.Put(static_cast<uint32_t>(target.name.size()));
     writer.PutBytes(target.name.data(), target.name.size());
-    writer.Put(static_cast<uint8_t>(target.kind));
+    writer.Put(StoredKind(target.kind));
     for (int axis = 0; axis < 3; ++axis) writer.Put(target.size[axis]);
     writer.Put(static_cast<int32_t>(target.pictureWidth));
     writer.Put(static_cast<int32_t>(target.pictureHeight));
@@ -199,7 +209,7 @@ std::string DescribeDataset(const Dataset& dataset, std::string_view dataFile,
   for (const DatasetTarget& target : dataset.targets) {
     auto node = root.append_child("target");
     node.append_attribute("name") = target.name.c_str();
-    node.append_attribute("kind") = std::string(KindName(target.kind)).c_str();
+    node.append_attribute("kind") = std::string(TargetKindName(target.kind)).c_str();
     node.append_attribute("width") = target.size.x;
     node.append_attribute("height") = target.size.y;
     node.append_attribute("depth") = target.size.z;
@@ -237,7 +247,7 @@ Dataset ParseDataset(std::string_view description, std::string_view data, std::s
   for (const auto node : root.children("target")) {
     if (index >= dataset.targets.size() ||
         node.attribute("name").value() != dataset.targets[index].name ||
-        node.attribute("kind").value() != KindName(dataset.targets[index].kind)) {
+        node.attribute("kind").value() != TargetKindName(dataset.targets[index].kind)) {
       fail(miravo::Format("the description's target '{0}' is not the data's.",
                           node.attribute("name").value()));
     }

@@ -10,13 +10,12 @@
 
 #include "platform/core/base/Errors.h"
 #include "platform/tracking/camera/CameraImage.h"
+#include "platform/tracking/dataset/TargetKind.h"
 
 namespace miravo::tracking {
 
 /// A dataset that is missing, cut short or corrupt. The message begins with the file's path.
 MIRAVO_ERROR(DatasetError, Error);
-
-enum class TargetKind { Image, Area };
 
 /// One keypoint of a target with where it lies.
 struct Feature {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/core/base/Math.h"
+#include "platform/tracking/dataset/TargetKind.h"
 
 namespace miravo {
 
@@ -14,18 +15,6 @@ enum class PoseStatus : int32_t {
   Tracked = 3,
   /// Out of view, and placed from where the device has moved since.
   ExtendedTracked = 4,
-};
-
-/// What a dataset describes a target as.
-enum class TargetKind : int32_t {
-  /// A rigid object, by its 3D features.
-  Model = 0,
-  /// A mapped space, by its 3D features.
-  Area = 1,
-  /// A flat printed picture.
-  Image = 2,
-  /// Several pictures fixed to one another.
-  Multi = 3,
 };
 
 /// Where a target is, as seen from the camera: from the target's own space to the camera's, in our
