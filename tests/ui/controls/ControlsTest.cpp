@@ -161,6 +161,8 @@ TEST_F(ControlsTest, AWrappedLinkIsColouredUnderlinedAndTappableOnEachOfItsLines
   const HyperlinkInfo& link = text->Links()[0];
   ASSERT_EQ(link.boxes.size(), 2u);
   EXPECT_GT(link.boxes[0].Min().y, link.boxes[1].Max().y - 1);
+  // The boxes bound the label's letters, not the whole height of their lines.
+  for (const Rect& box : link.boxes) EXPECT_LT(box.height, text->GetLayout().Lines()[0].height);
 
   const WidgetMesh& mesh = text->GetMesh();
   const int quads = static_cast<int>(mesh.Vertices().size()) / 4;
