@@ -1,4 +1,5 @@
 #include "gameplay/actions/IEventActionRouter.h"
+#include "platform/device/Phone.h"
 #include "platform/inject/Container.h"
 #include "platform/scene/physics/BoxCollider.h"
 #include "platform/widgets/WidgetTest.h"
@@ -106,6 +107,28 @@ TEST_F(ControlsTest, AClickableSliderTellsOfTheFingerOnceTheValueIsThere) {
   ASSERT_EQ(values.size(), 2u);
   EXPECT_NEAR(values[0], 0.75f, 0.02f);
   EXPECT_EQ(values[1], -1);
+}
+
+TEST_F(ControlsTest, AFadeInHandlerShowsOneGroupForEachOfTwoOrientations) {
+  const auto root = Build(R"({"name": "Turns", "children": [{"name": "Tall"}, {"name": "Wide"}],
+      "FadeInHandler": {"portraitSpecifics": ["Tall"], "landscapeSpecific": ["Wide"]}})");
+  struct Case {
+    DeviceOrientation orientation;
+    bool isTallShown;
+    bool isWideShown;
+  };
+  // Landscape-left shows the first group; lying flat keeps what was there.
+  for (const Case& c : {Case{DeviceOrientation::LandscapeLeft, true, false},
+                        Case{DeviceOrientation::FaceUp, true, false},
+                        Case{DeviceOrientation::Portrait, false, true},
+                        Case{DeviceOrientation::Unknown, false, true}}) {
+    SCOPED_TRACE(EnumName(c.orientation));
+    AppWide<Phone>().orientation = c.orientation;
+    RunFrames();
+    EXPECT_EQ(root->Find("Tall")->IsActiveSelf(), c.isTallShown);
+    EXPECT_EQ(root->Find("Wide")->IsActiveSelf(), c.isWideShown);
+  }
+  root->Destroy();
 }
 
 /// Notes the links that it is asked to open.
