@@ -144,6 +144,7 @@ TEST_F(GraphicMaterialProxyTest, PropertyOverridesConvertAndCompareByTheirType) 
   EXPECT_EQ(PropertyOverride(-2.7f).ToInt(), -2);
   EXPECT_THROW((void)PropertyOverride(Make<Texture>(1, 1)).ToFloat(), InvalidCastError);
   EXPECT_THROW((void)PropertyOverride(1.f).ToTexture(), InvalidCastError);
+  EXPECT_THROW((void)PropertyOverride(Vec4(1)).ToNumber(), NotSupportedError);
 
   EXPECT_EQ(PropertyOverride(Color(0.5f, 0.5f, 0.5f, 1)),
             PropertyOverride(Color(0.500001f, 0.5f, 0.5f, 1)));
