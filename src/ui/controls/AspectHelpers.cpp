@@ -2,6 +2,7 @@
 
 #include "platform/core/base/Log.h"
 #include "platform/widgets/canvas/Canvas.h"
+#include "platform/widgets/layout/Layout.h"
 
 namespace miravo {
 
@@ -71,6 +72,8 @@ void RotatedAspectRatioFitter::OnEnable() {
   UpdateGraphicLink();
   UpdateRect();
 }
+
+void RotatedAspectRatioFitter::OnDisable() { MarkLayoutDirty(Owner()); }
 
 void RotatedAspectRatioFitter::OnStart() {
   const bool needsParent =

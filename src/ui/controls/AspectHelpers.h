@@ -57,6 +57,8 @@ class RotatedAspectRatioFitter : public Widget {
 
  protected:
   void OnEnable() override;
+  /// Leaves the rectangle as it is, and has the layouts around it run again.
+  void OnDisable() override;
   void OnStart() override;
   void OnParentChanged() override { UpdateRect(); }
   void OnRectChanged() override { UpdateRect(); }

@@ -14,6 +14,8 @@ void CustomProjectedCameraCanvasScaler::Apply(Canvas& canvas) {
   const Ref<Camera>& camera = canvas.worldCamera;
   if (canvas.renderMode != RenderMode::World || !camera || !canvas.IsRoot()) return;
 
+  // The scale mode counts in the camera's pixels, as it would in the screen's on an overlay.
+  canvas.SetScaleFactor(ScaleFactorFor(camera->PixelSize()));
   const float distance = std::lerp(camera->nearPlane, camera->farPlane, _planeDistance);
   // What the camera sees at that depth, in its own space: bottom left to top right.
   const auto corners = camera->FrustumCorners(distance);

@@ -8,8 +8,9 @@
 namespace miravo {
 
 /// Places a canvas in the world in front of its camera so that it fills the camera's view exactly
-/// at `PlaneDistance`: 0 at the near plane, 1 at the far one. A canvas without a camera is left as
-/// it is.
+/// at `PlaneDistance`: 0 at the near plane, 1 at the far one. Its scale mode sizes the canvas by
+/// the camera's pixels, as an overlay's by the screen's. A canvas without a camera is left as it
+/// is.
 class CustomProjectedCameraCanvasScaler : public CanvasScaler {
  public:
   float PlaneDistance() const { return _planeDistance; }

@@ -106,20 +106,18 @@ void HyperlinkText::ComputeBoxes(WidgetMesh& mesh, const std::vector<size_t>& li
   const int vertexCount = static_cast<int>(vertices.size());
   if (link.startIndex >= vertexCount) return;
 
-  const TextLayout& layout = GetLayout();
   std::optional<size_t> currentLine;
   Rect box;
   for (int index = link.startIndex; index < link.endIndex && index + 3 < vertexCount; index += 4) {
     const size_t quad = static_cast<size_t>(index / 4);
     const size_t line = quad < lines.size() ? lines[quad] : currentLine.value_or(0);
-    const TextLine& extent = layout.Lines()[line];
     if (line != currentLine) {
       if (currentLine) link.boxes.push_back(box);
       link.linefeedIndexList.insert(index);
       currentLine = line;
-      // A box spans its line's height, so that a tap need not hit the letters' ink.
-      const float left = vertices[index].position.x;
-      box = Rect::Between({left, extent.top - extent.height}, {left, extent.top});
+      // Each line's box bounds the label's characters on it, from its first one's corner.
+      const Vec2 corner(vertices[index].position);
+      box = Rect::Between(corner, corner);
     }
     for (int corner = 0; corner < 4; ++corner) {
       WidgetVertex& vertex = vertices[index + corner];

@@ -23,7 +23,8 @@ struct HyperlinkInfo {
   int orgEndIndex = 0;
   /// The link key.
   std::string name;
-  /// Where a tap opens the link: one box for each line that the label lies on.
+  /// Where a tap opens the link: for each line that the label lies on, the box around its
+  /// characters there.
   std::vector<Rect> boxes;
   /// The vertexes at which a line of the label begins.
   std::set<int> linefeedIndexList;

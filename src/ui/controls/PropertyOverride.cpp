@@ -83,7 +83,7 @@ bool PropertyOverride::ToBool() const {
 double PropertyOverride::ToNumber() const {
   if (IsFloatType(type)) return vectorValue.x;
   if (type == PropertyType::Int) return intValue;
-  CannotConvert(type, "a number");
+  throw NotSupportedError(Format("A {0} property value is no number.", EnumName(type)));
 }
 
 std::string PropertyOverride::ToString(std::string_view format) const {

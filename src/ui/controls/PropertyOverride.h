@@ -47,7 +47,7 @@ struct PropertyOverride {
   int32_t ToInt() const;
   /// Whether the value is other than zero, or a texture is there.
   bool ToBool() const;
-  /// Any number, from a float or an integer.
+  /// Any number, from a float or an integer; of another type it throws `NotSupportedError`.
   double ToNumber() const;
 
   /// With `format` as `Format` takes it, such as "{0:F2}", for each number.

@@ -1,4 +1,5 @@
 #include "gameplay/actions/IEventActionRouter.h"
+#include "platform/device/Phone.h"
 #include "platform/inject/Container.h"
 #include "platform/scene/physics/BoxCollider.h"
 #include "platform/widgets/WidgetTest.h"
@@ -108,6 +109,28 @@ TEST_F(ControlsTest, AClickableSliderTellsOfTheFingerOnceTheValueIsThere) {
   EXPECT_EQ(values[1], -1);
 }
 
+TEST_F(ControlsTest, AFadeInHandlerShowsOneGroupForEachOfTwoOrientations) {
+  const auto root = Build(R"({"name": "Turns", "children": [{"name": "Tall"}, {"name": "Wide"}],
+      "FadeInHandler": {"portraitSpecifics": ["Tall"], "landscapeSpecific": ["Wide"]}})");
+  struct Case {
+    DeviceOrientation orientation;
+    bool isTallShown;
+    bool isWideShown;
+  };
+  // Landscape-left shows the first group; lying flat keeps what was there.
+  for (const Case& c : {Case{DeviceOrientation::LandscapeLeft, true, false},
+                        Case{DeviceOrientation::FaceUp, true, false},
+                        Case{DeviceOrientation::Portrait, false, true},
+                        Case{DeviceOrientation::Unknown, false, true}}) {
+    SCOPED_TRACE(EnumName(c.orientation));
+    AppWide<Phone>().orientation = c.orientation;
+    RunFrames();
+    EXPECT_EQ(root->Find("Tall")->IsActiveSelf(), c.isTallShown);
+    EXPECT_EQ(root->Find("Wide")->IsActiveSelf(), c.isWideShown);
+  }
+  root->Destroy();
+}
+
 /// Notes the links that it is asked to open.
 class NotingRouter : public Service<IEventActionRouter> {
  public:
@@ -161,6 +184,8 @@ TEST_F(ControlsTest, AWrappedLinkIsColouredUnderlinedAndTappableOnEachOfItsLines
   const HyperlinkInfo& link = text->Links()[0];
   ASSERT_EQ(link.boxes.size(), 2u);
   EXPECT_GT(link.boxes[0].Min().y, link.boxes[1].Max().y - 1);
+  // The boxes bound the label's letters, not the whole height of their lines.
+  for (const Rect& box : link.boxes) EXPECT_LT(box.height, text->GetLayout().Lines()[0].height);
 
   const WidgetMesh& mesh = text->GetMesh();
   const int quads = static_cast<int>(mesh.Vertices().size()) / 4;

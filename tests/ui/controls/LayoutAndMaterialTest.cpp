@@ -98,6 +98,8 @@ TEST_F(LayoutHelpersTest, AWorldCanvasFillsItsCamerasViewAtTheChosenDepth) {
   RunFrames();
   const auto board = world->Find("Board");
   EXPECT_LT(glm::distance(board->GetTransform().Position(), Vec3(0, 0, 6)), 1e-4f);
+  // Laid out in the scaler's reference units, as an overlay on that screen would be.
+  EXPECT_NEAR(board->GetComponent<RectTransform>()->Size().y, 700, 1e-2f);
   // At 6 units a 90 degree view is 12 units high.
   const Vec2 size = board->GetComponent<RectTransform>()->Size() * board->GetTransform().Scale().x;
   EXPECT_NEAR(size.y, 12, 1e-3f);
@@ -142,6 +144,7 @@ TEST_F(GraphicMaterialProxyTest, PropertyOverridesConvertAndCompareByTheirType) 
   EXPECT_EQ(PropertyOverride(-2.7f).ToInt(), -2);
   EXPECT_THROW((void)PropertyOverride(Make<Texture>(1, 1)).ToFloat(), InvalidCastError);
   EXPECT_THROW((void)PropertyOverride(1.f).ToTexture(), InvalidCastError);
+  EXPECT_THROW((void)PropertyOverride(Vec4(1)).ToNumber(), NotSupportedError);
 
   EXPECT_EQ(PropertyOverride(Color(0.5f, 0.5f, 0.5f, 1)),
             PropertyOverride(Color(0.500001f, 0.5f, 0.5f, 1)));
