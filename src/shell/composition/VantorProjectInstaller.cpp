@@ -17,6 +17,8 @@
 #include "content/update/PatchUpdateSignalBus.h"
 #include "content/update/UpdateCommandGenerators.h"
 #include "foundation/utilities/Logger.h"
+#include "gameplay/collectible/CollectibleNativeService.h"
+#include "gameplay/collectible/CollectibleService.h"
 #include "gameplay/flags/FeatureFlagService.h"
 #include "gameplay/porta/Porta.h"
 #include "hostbridge/analytics/AAManager.h"
@@ -74,6 +76,8 @@ void VantorProjectInstaller::InstallBindings(Container& container) {
   container.Bind<GameStarter>().AsInterfacesAndSelf();
   container.Bind<FeatureFlagService>().AsInterfacesAndSelf();
   container.Bind<LogInNativeService>().AsInterfacesAndSelf();
+  container.Bind<CollectibleNativeService>().AsInterfacesAndSelf();
+  container.Bind<CollectibleService>().AsInterfacesAndSelf();
   container.Bind<LocalDbContext>().As<ISettingDataLoader, IInitializable>();
   container.Bind<UpdatableRepository<StoryInfoModel>>().As<IUpdatableRepository<StoryInfoModel>>();
   container.Bind<UpdatableRepository<UserInfoModel>>().As<IUpdatableRepository<UserInfoModel>>();

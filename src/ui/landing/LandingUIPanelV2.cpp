@@ -13,7 +13,7 @@
 #include "platform/widgets/layout/RectTransform.h"
 #include "shell/lifecycle/AppLifeCycleManager.h"
 #include "shell/startup/UserGlobalSetting.h"
-#include "ui/error/ErrorMessage.h"
+#include "ui/error/ErrorMessageLookup.h"
 #include "ui/framework/IUIManager.h"
 #include "ui/framework/UiPanelAnimationController.h"
 
@@ -22,20 +22,6 @@ namespace {
 
 /// The login failures that the visitor may answer by logging in again.
 constexpr std::string_view kRetryableLoginCodes[] = {"401", "403", "400", "500"};
-
-/// The entry of a mapping, or none.
-template <class Value>
-const Value* Find(const std::optional<OrderedMap<std::string, Value>>& map, std::string_view key) {
-  if (!map) return nullptr;
-  const auto found = map->find(std::string(key));
-  return found == map->end() ? nullptr : &found->second;
-}
-
-template <class Value>
-const Value& At(const std::optional<OrderedMap<std::string, Value>>& map, std::string_view key) {
-  if (const Value* found = Find(map, key)) return *found;
-  throw KeyNotFoundError("The error-message mapping has no entry '" + std::string(key) + "'.");
-}
 
 }  // namespace
 
@@ -157,22 +143,19 @@ Task<> LandingUIPanelV2::HandleLoginResult(LoginResponseDTO response) {
   const Ref<ErrorMessageMapping> mapping = co_await _configLoader->GetAsync<ErrorMessageMapping>();
   Log::Info("Login failed with code: " + code);
   Log::Info(std::string("Login failed with message: ") +
-            (Find(mapping->Endpoints, LoginErrorKey) ? "True" : "False"));
+            (FindEntry(mapping->Endpoints, LoginErrorKey) ? "True" : "False"));
 
   // A mapping without the login errors is a fault of the content: it is logged, and nothing shown.
-  const ErrorStatusCodeModel& login = At(mapping->Endpoints, LoginErrorKey);
-  if (const auto* known = Find(login.ErrorStatusCodes, code)) {
+  const ErrorStatusCodeModel& login = EntryAt(mapping->Endpoints, LoginErrorKey);
+  if (const auto* known = FindEntry(login.ErrorStatusCodes, code)) {
     if (std::ranges::find(kRetryableLoginCodes, code) == std::end(kRetryableLoginCodes)) co_return;
-    ErrorMessage message(At(known->ErrorCodes, ErrorMessageMapping::DefaultErrorCodeKey));
+    ErrorMessage message(EntryAt(known->ErrorCodes, ErrorMessageMapping::DefaultErrorCodeKey));
     message.YesAction = Callback<void()>(this, [this] { _logInNativeService->DoLogin(); });
     message.NoAction = Callback<void()>(this, [this] { AskWhetherToLeave(); });
     co_await UIManager->ShowErrorPanel(std::move(message));
     co_return;
   }
-  const auto& unexpected = At(mapping->Endpoints, ErrorMessageMapping::UnexpectedErrorKey);
-  ErrorMessage message(
-      At(At(unexpected.ErrorStatusCodes, ErrorMessageMapping::DefaultErrorStatusKey).ErrorCodes,
-         ErrorMessageMapping::DefaultErrorCodeKey));
+  ErrorMessage message = UnexpectedErrorMessage(*mapping);
   message.YesAction = Callback<void()>(this, [this] { AskWhetherToLeave(); });
   co_await UIManager->ShowErrorPanel(std::move(message));
 }
