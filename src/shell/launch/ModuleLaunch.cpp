@@ -2,6 +2,7 @@
 
 #include "ar/ArComponents.h"
 #include "content/ContentComponents.h"
+#include "gameplay/collection/CollectionComponents.h"
 #include "hostbridge/HostBridgeComponents.h"
 #include "hostbridge/messaging/NativeMessageBroker.h"
 #include "platform/inject/Scopes.h"
@@ -34,6 +35,7 @@ void ModuleLaunch::RegisterComponents() {
   RegisterUiComponents();
   RegisterDownloadComponents();
   RegisterLandingComponents();
+  RegisterCollectionComponents();
   RegisterArComponents();
 }
 
