@@ -5,9 +5,11 @@
 #include "ar/session/ArEngineLifecycle.h"
 #include "ar/sun/SunConditionService.h"
 #include "content/config/IConfigLoader.h"
+#include "gameplay/gamification/GamificationSetup.h"
 #include "platform/core/base/Log.h"
 #include "platform/media/audio/AudioMixer.h"
 #include "platform/render/drawing/Camera.h"
+#include "shell/objects/SubSceneObjectManager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/usersettings/UserSettingService.h"
 
@@ -51,6 +53,7 @@ void CollectibleOptInstall::Install(Container& /*container*/) {
 
 void GamificationOptInstall::Install(Container& container) {
   BindOnce<SunConditionService>(container);
+  BindOnce<GamificationManager>(container);
 }
 
 }  // namespace miravo

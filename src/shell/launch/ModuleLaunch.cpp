@@ -3,6 +3,7 @@
 #include "ar/ArComponents.h"
 #include "content/ContentComponents.h"
 #include "gameplay/collection/CollectionComponents.h"
+#include "gameplay/gamification/GamificationComponents.h"
 #include "hostbridge/HostBridgeComponents.h"
 #include "hostbridge/messaging/NativeMessageBroker.h"
 #include "platform/inject/Scopes.h"
@@ -36,6 +37,7 @@ void ModuleLaunch::RegisterComponents() {
   RegisterDownloadComponents();
   RegisterLandingComponents();
   RegisterCollectionComponents();
+  RegisterGamificationComponents();
   RegisterArComponents();
 }
 
