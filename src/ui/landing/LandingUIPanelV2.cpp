@@ -70,6 +70,8 @@ Task<> LandingUIPanelV2::BindUiObjects() {
   if (!IsCollectibleEnabled()) co_return;
   _collectibleButton = BindUiObj<Button>(CollectibleButtonPath);
   if (_collectibleButton) {
+    // The template keeps the button's group hidden for storybooks without the feature.
+    if (const auto group = _collectibleButton->Owner().Parent()) group->SetActive(true);
     AddButtonOnClickListener(_collectibleButton, &LandingUIPanelV2::ShowCollectiblePanel);
   }
 }
