@@ -15,7 +15,6 @@
 #include "shell/startup/UserGlobalSetting.h"
 #include "ui/error/ErrorMessageLookup.h"
 #include "ui/framework/IUIManager.h"
-#include "ui/framework/UiPanelAnimationController.h"
 
 namespace miravo {
 namespace {
@@ -35,24 +34,10 @@ void LandingUIPanelV2::Inject(const Injector& inject) {
 
 Task<> LandingUIPanelV2::OnOpen() {
   _logInNativeService->OnLoginResultResponse().Add(this, &LandingUIPanelV2::LoginSuccessHandler);
+  co_await LandingPanel::OnOpen();
   BindUiObjects().Forget();
   SetUp().Forget();
-  AddButtonOnClickListener(_helpButton, &LandingUIPanelV2::ShowIntroductionPage);
-  AddButtonOnClickListener(_homeButton, &LandingUIPanelV2::NavigateToBaseApp);
-  AddButtonOnClickListener(_startButton, &LandingUIPanelV2::StartArScene);
   if (_userGlobalSetting->QuickStart) SkipLandingPage().Forget();
-  co_return;
-}
-
-Task<> LandingUIPanelV2::OnLeaveForeground() {
-  if (_animationController) _animationController->FadeOut();
-  co_return;
-}
-
-Task<> LandingUIPanelV2::OnReEnterForeground() {
-  if (_animationController) _animationController->FadeIn();
-  _startButton->SetInteractable(true);
-  co_return;
 }
 
 Task<> LandingUIPanelV2::OnClose() {
@@ -61,10 +46,6 @@ Task<> LandingUIPanelV2::OnClose() {
 }
 
 Task<> LandingUIPanelV2::BindUiObjects() {
-  _animationController = Owner().GetComponent<UiPanelAnimationController>();
-  _helpButton = BindUiObj<Button>(HelpButtonPath);
-  _homeButton = BindUiObj<Button>(HomeButtonPath);
-  _startButton = BindUiObj<Button>(StartButtonPath);
   _guestGroupRt = BindUiObj<RectTransform>(GuestGroupPath);
   co_await WaitForFeatureFlags();
   if (!IsCollectibleEnabled()) co_return;
@@ -97,7 +78,7 @@ Task<> LandingUIPanelV2::SetUp() {
 Task<> LandingUIPanelV2::SkipLandingPage() {
   co_await EndOfFrame();
   if (!_userGlobalSetting->QuickStart) co_return;
-  StartArScene();
+  PressStart();
   Log::Warning("[RapidDebug] Skipped landing page");
 }
 
@@ -111,16 +92,11 @@ bool LandingUIPanelV2::IsCollectibleEnabled() const {
   return _featureFlagService->IsFeatureEnabled(FeatureFlagIds::Collectible);
 }
 
-void LandingUIPanelV2::ShowIntroductionPage() {
-  UIManager->ShowPanel(UiPanelType::INTRODUCTION_PAGE, false, {}).Forget();
-}
-
 void LandingUIPanelV2::ShowCollectiblePanel() {
   UIManager->ShowPanelByKey("COLLECTION_PAGE", false, {}).Forget();
 }
 
-void LandingUIPanelV2::StartArScene() {
-  _startButton->SetInteractable(false);
+void LandingUIPanelV2::Start() {
   if (!_arStarterService) {
     Log::Error("[LandingUIPanelV2] This storybook binds no AR start: there is nothing to start.");
     return;
