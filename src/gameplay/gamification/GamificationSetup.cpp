@@ -1,5 +1,6 @@
 #include "gameplay/gamification/GamificationSetup.h"
 
+#include "content/update/PatchUpdateSignalBus.h"
 #include "platform/render/drawing/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/widgets/gestures/DragToTranslate.h"
@@ -37,10 +38,24 @@ void GamificationSetupTransformRelated::AssignRayCamera(const Ref<Camera>& rayCa
   GiveCamera<DragToTranslate>(Owner(), rayCamera);
 }
 
-GamificationManager::GamificationManager(Ref<SubSceneObjectManager> sceneObjectManager)
-    : _sceneObjectManager(std::move(sceneObjectManager)) {}
+GamificationManager::GamificationManager(Ref<SubSceneObjectManager> sceneObjectManager,
+                                         Ref<PatchUpdateSignalBus> signalBus)
+    : _sceneObjectManager(std::move(sceneObjectManager)), _signalBus(std::move(signalBus)) {}
 
-void GamificationManager::Initialize() { Spawn().Forget(); }
+void GamificationManager::Initialize() {
+  _signalBus->OnFinishPatchUpdateSignal.Add(this, &GamificationManager::OnContentReady);
+}
+
+void GamificationManager::Dispose() {
+  _signalBus->OnFinishPatchUpdateSignal.Remove(this, &GamificationManager::OnContentReady);
+}
+
+Task<> GamificationManager::OnContentReady() {
+  Dispose();
+  // The landing page need not wait for the game.
+  Spawn().Forget();
+  co_return;
+}
 
 Task<> GamificationManager::Spawn() {
   const auto camera =

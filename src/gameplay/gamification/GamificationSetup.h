@@ -8,6 +8,7 @@
 namespace miravo {
 
 class Camera;
+class PatchUpdateSignalBus;
 class SubSceneObjectManager;
 
 /// The base of a touch preset: the fingers' part of the touch game, which needs the camera that
@@ -42,11 +43,13 @@ class GamificationSetupTransformRelated : public GamificationSetupBase {
   void AssignRayCamera(const Ref<Camera>& rayCamera) override;
 };
 
-/// Sets up the touch game of a storybook with the gamification module: when the storybook's
-/// services initialise it makes the ray camera, the touch preset and the game setup from their
-/// templates, in that order, and hands the camera to the other two. A template that is missing is
-/// logged, and the others still get the camera.
-class GamificationManager : public Service<IInitializable> {
+/// Sets up the touch game of a storybook with the gamification module: once the storybook's
+/// content is up to date it makes the ray camera, the touch preset and the game setup from their
+/// templates, in that order, and hands the camera to the other two. Its templates come with that
+/// content, which is why it waits for the end of the patch update that the storybook scene starts
+/// with; it sets up the game once for each storybook scene. A template that is missing is logged,
+/// and the others still get the camera.
+class GamificationManager : public Service<IInitializable, IDisposable> {
  public:
   static constexpr std::string_view CameraPath =
       "Assets/GameDataBundle/KELGamification/_prefabs/GamificationCamera.prefab";
@@ -55,14 +58,18 @@ class GamificationManager : public Service<IInitializable> {
   static constexpr std::string_view GameSetupPath =
       "Assets/GameDataBundle/KELGamification/_prefabs/GameSetup/GameSetup_TransformRelated.prefab";
 
-  explicit GamificationManager(Ref<SubSceneObjectManager> sceneObjectManager);
+  GamificationManager(Ref<SubSceneObjectManager> sceneObjectManager,
+                      Ref<PatchUpdateSignalBus> signalBus);
 
   void Initialize() override;
+  void Dispose() override;
 
  private:
+  Task<> OnContentReady();
   Task<> Spawn();
 
   Ref<SubSceneObjectManager> _sceneObjectManager;
+  Ref<PatchUpdateSignalBus> _signalBus;
 };
 
 }  // namespace miravo

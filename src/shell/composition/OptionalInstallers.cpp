@@ -5,6 +5,7 @@
 #include "ar/session/ArEngineLifecycle.h"
 #include "ar/sun/SunConditionService.h"
 #include "content/config/IConfigLoader.h"
+#include "content/update/PatchUpdateSignalBus.h"
 #include "gameplay/gamification/GamificationSetup.h"
 #include "platform/core/base/Log.h"
 #include "platform/media/audio/AudioMixer.h"

@@ -1,3 +1,4 @@
+#include "content/update/PatchUpdateSignalBus.h"
 #include "gameplay/gamification/GamificationComponents.h"
 #include "gameplay/gamification/GamificationSetup.h"
 #include "platform/render/RenderComponents.h"
@@ -26,7 +27,15 @@ class GamificationTest : public UiTest {
       "children": [{"name": "Lantern", "DragToTranslate": {}, "SelectByFinger": {}},
                    {"name": "Asleep", "active": false, "DragToTranslate": {}}]})");
     _container->Bind<SubSceneObjectManager>();
+    _container->Bind<PatchUpdateSignalBus>();
     _container->Bind<GamificationManager>().AsInterfacesAndSelf();
+  }
+
+  /// Starts the storybook's services and brings its content up to date.
+  void StartWithContent() {
+    Start();
+    _container->Resolve<PatchUpdateSignalBus>()->FireOnFinishPatchUpdateSignal();
+    RunFrames(3);
   }
 
   template <class T>
@@ -39,9 +48,15 @@ class GamificationTest : public UiTest {
   }
 };
 
-TEST_F(GamificationTest, ThePresetsFingersAndTheSetupsDragsUseTheSpawnedCamera) {
+TEST_F(GamificationTest, NothingIsMadeBeforeTheContentIsUpToDate) {
   Start();
   RunFrames(3);
+  EXPECT_FALSE(TheCamera());
+  EXPECT_TRUE(TakeLog(LogLevel::Warning).empty());
+}
+
+TEST_F(GamificationTest, ThePresetsFingersAndTheSetupsDragsUseTheSpawnedCamera) {
+  StartWithContent();
   const Ref<Camera> camera = TheCamera();
   ASSERT_TRUE(camera);
   // The preset hands the camera to its selections, the setup to its drags, and neither to the
@@ -62,8 +77,7 @@ TEST_F(GamificationTest, ThePresetsFingersAndTheSetupsDragsUseTheSpawnedCamera) 
 
 TEST_F(GamificationTest, AMissingTemplateIsLoggedAndTheOthersStillGetTheCamera) {
   std::filesystem::remove(Folder() / GamificationManager::TouchPresetPath);
-  Start();
-  RunFrames(3);
+  StartWithContent();
   EXPECT_FALSE(TakeLog(LogLevel::Warning).empty());
   ASSERT_TRUE(TheCamera());
   for (const auto& drag : All<DragToTranslate>()) {
