@@ -1,5 +1,7 @@
 #include "gameplay/collection/CollectibleStickerToastComponent.h"
 
+#include <utility>
+
 #include "content/tags/ISceneObjectTagService.h"
 #include "gameplay/collectible/ICollectibleService.h"
 #include "gameplay/collection/CollectibleViews.h"
@@ -23,7 +25,10 @@ std::string CollectibleStickerToastComponent::AnnouncedName() const {
   return _collectibleService->ToastCollectionId();
 }
 
-void CollectibleStickerToastComponent::OnStart() {
+void CollectibleStickerToastComponent::OnStart() { Bind(); }
+
+void CollectibleStickerToastComponent::Bind() {
+  if (std::exchange(_isBound, true)) return;
   _announcedName = AnnouncedName();
   _views = _tagService->GetTaggedObjects<CollectibleItemToastView>(ItemTag, Ref(&Owner()));
   if (_views.empty()) {
@@ -53,6 +58,8 @@ void CollectibleStickerToastComponent::ShowStickers() {
 void CollectibleStickerToastComponent::SetUp() { _announcedName = AnnouncedName(); }
 
 Task<> CollectibleStickerToastComponent::OnWaitingToast() {
+  // A toast without an open animation waits before its first frame, and so before it starts.
+  Bind();
   float seconds = 0;
   for (const auto& view : _views) {
     if (view->CollectibleId() != _announcedName) continue;

@@ -36,6 +36,8 @@ class CollectibleStickerToastComponent : public ToastComponent {
  private:
   /// The name that this toast was shown for.
   std::string AnnouncedName() const;
+  /// Finds the stickers and the button, and shows the stickers held; once.
+  void Bind();
   void ShowStickers();
   void CheckItNow();
 
@@ -44,6 +46,7 @@ class CollectibleStickerToastComponent : public ToastComponent {
   Ref<IToastManager> _toastManager;
   std::vector<Ref<CollectibleItemToastView>> _views;
   std::string _announcedName;
+  bool _isBound = false;
 };
 
 }  // namespace miravo

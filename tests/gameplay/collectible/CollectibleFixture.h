@@ -89,6 +89,33 @@ struct ErrorProbePanel : UIPanel {
   ErrorMessage message;
 };
 
+/// The host side of the collectibles: its configuration text, and answers the test raises.
+struct FakeCollectibleHost : Service<ICollectibleNativeService> {
+  Event<const std::optional<CollectiblesDTO>&>& OnSetCollectiblesResponse() override {
+    return fetched;
+  }
+  Event<const std::optional<CollectiblesDTO>&>& OnUpdateCollectibleResponse() override {
+    return posted;
+  }
+  const std::string& OnProgressCollectibleId() const override { return progress; }
+  Task<std::string> LoadCollectibleConfig() override { return TaskOf(config); }
+  Task<> GetCollectiblesRequest() override { return Task<>(); }
+  Task<> PostCollectiblesRequest(std::string, std::string) override { return Task<>(); }
+
+  /// Raises a fetch answer that holds these names.
+  void Holds(std::vector<std::string> names) {
+    CollectiblesDTO reply{.collectibles = std::vector<CollectibleItemDTO>()};
+    for (auto& name : names) reply.collectibles->push_back({.name = name, .type = "badge"});
+    fetched.Raise(reply);
+  }
+
+  Event<const std::optional<CollectiblesDTO>&> fetched;
+  Event<const std::optional<CollectiblesDTO>&> posted;
+  std::string progress;
+  std::string config = R"({"collectibles": [{"name": "Arch", "type": "badge"},
+    {"name": "Tower", "type": "badge"}, {"name": "Gate", "type": "badge"}]})";
+};
+
 /// The two collectible services with the real panel stack and toast queue, over a host whose
 /// calls the test answers.
 class CollectibleTest : public UiTest {
