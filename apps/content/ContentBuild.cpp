@@ -39,8 +39,8 @@ bool IsWithin(const fs::path& inner, const fs::path& outer) {
 }  // namespace
 
 void BuildContent(const fs::path& source, const fs::path& out, const fs::path& builtInAssets,
-                  const BuildProgress& progress) {
-  const ContentSource content = ReadContentSource(source, builtInAssets);
+                  const BuildProgress& progress, const fs::path& generatedFiles) {
+  const ContentSource content = ReadContentSource(source, builtInAssets, generatedFiles);
   fs::path target = fs::absolute(out).lexically_normal();
   if (!target.has_filename()) target = target.parent_path();
   if (fs::exists(target) && !fs::is_directory(target)) {

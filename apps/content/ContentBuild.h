@@ -10,8 +10,9 @@ namespace miravo::content {
 /// in a folder beside `out` and swapped in whole at the end, so that `out` holds either the old
 /// tree or the new one, also for a server that serves it meanwhile, and a failed build leaves it as
 /// it was. Throws `ContentError` for content it refuses, `IoError` when it cannot write.
-/// `builtInAssets` is as for `ReadContentSource`.
+/// `builtInAssets` and `generatedFiles` are as for `ReadContentSource`.
 void BuildContent(const std::filesystem::path& source, const std::filesystem::path& out,
-                  const std::filesystem::path& builtInAssets, const BuildProgress& progress);
+                  const std::filesystem::path& builtInAssets, const BuildProgress& progress,
+                  const std::filesystem::path& generatedFiles = {});
 
 }  // namespace miravo::content

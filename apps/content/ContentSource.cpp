@@ -246,6 +246,42 @@ class Reader {
     return marks;
   }
 
+  /// Adds the files of `folder/WORLD/` to the loose files of each storybook WORLD.
+  void ReadGeneratedFiles(ContentSource& source, const fs::path& folder) const {
+    if (!fs::is_directory(folder)) {
+      throw ContentError(folder, "there is no such folder of generated files");
+    }
+    std::vector<fs::path> worlds;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (!entry.path().filename().string().starts_with('.')) worlds.push_back(entry.path());
+    }
+    std::ranges::sort(worlds);
+    for (const fs::path& world : worlds) {
+      const auto storybook =
+          std::ranges::find(source.storybooks, world.filename().string(), &SourceStorybook::world);
+      if (!fs::is_directory(world) || storybook == source.storybooks.end()) {
+        throw ContentError(world,
+                           "expected a folder named after a storybook of the source, "
+                           "holding that storybook's generated files");
+      }
+      std::vector<fs::path> files;
+      for (const auto& entry : fs::directory_iterator(world)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with('.')) continue;
+        if (!entry.is_regular_file() || !IsPlainName(name)) {
+          throw ContentError(entry.path(), Format("expected a regular file whose name is plain: "
+                                                  "{0}",
+                                                  kPlainNames));
+        }
+        files.push_back(entry.path());
+      }
+      std::ranges::sort(files);
+      for (const fs::path& file : files) {
+        storybook->looseFiles.push_back({file.filename().string(), file, kAllLanguages, false});
+      }
+    }
+  }
+
   /// Names that the phone keeps in one folder per storybook, and that a storybook finds in the
   /// folders of those it depends on, must not meet: every bundle and loose file has its own.
   void CheckNamesApart(const ContentSource& source) const {
@@ -400,7 +436,8 @@ class Reader {
 
 }  // namespace
 
-ContentSource ReadContentSource(const fs::path& folder, const fs::path& builtInAssets) {
+ContentSource ReadContentSource(const fs::path& folder, const fs::path& builtInAssets,
+                                const fs::path& generatedFiles) {
   if (!fs::is_directory(folder)) throw ContentError(folder, "there is no such folder");
   ContentSource source{fs::absolute(folder).lexically_normal(), {}, {}, {}};
   const Reader reader(source.folder);
@@ -417,6 +454,9 @@ ContentSource ReadContentSource(const fs::path& folder, const fs::path& builtInA
            return folders;
          }()) {
       source.storybooks.push_back(reader.ReadStorybook(storybook));
+    }
+    if (!generatedFiles.empty()) {
+      reader.ReadGeneratedFiles(source, fs::absolute(generatedFiles).lexically_normal());
     }
     reader.CheckBookshelf(source);
     reader.CheckNamesApart(source);

@@ -56,9 +56,12 @@ struct ContentSource {
 };
 
 /// Reads and checks the source at `folder`; references may also name what the app has built in
-/// below `builtInAssets` (see `CheckReferences`). Throws `ContentError` with the file and the
-/// reason for the first fault found.
+/// below `builtInAssets` (see `CheckReferences`). `generatedFiles`, unless empty, is a folder of
+/// loose files made for the source, such as tracking datasets: each `WORLD/NAME` in it becomes a
+/// loose file of that storybook in every language, after those of its bundles.json, in name
+/// order. Throws `ContentError` with the file and the reason for the first fault found.
 ContentSource ReadContentSource(const std::filesystem::path& folder,
-                                const std::filesystem::path& builtInAssets);
+                                const std::filesystem::path& builtInAssets,
+                                const std::filesystem::path& generatedFiles = {});
 
 }  // namespace miravo::content

@@ -13,12 +13,15 @@
 namespace miravo {
 namespace {
 
-int Build(const std::filesystem::path& source, const std::filesystem::path& out) {
+int Build(const std::filesystem::path& source, const std::filesystem::path& out,
+          const std::filesystem::path& generatedFiles) {
   content::BuildContent(
-      source, out, MIRAVO_BUILT_IN_ASSETS, [](int done, int total, std::string_view step) {
+      source, out, MIRAVO_BUILT_IN_ASSETS,
+      [](int done, int total, std::string_view step) {
         std::printf("[%d/%d] %.*s\n", done + 1, total, static_cast<int>(step.size()), step.data());
         std::fflush(stdout);
-      });
+      },
+      generatedFiles);
   std::printf("Built %s\n", out.string().c_str());
   return 0;
 }
@@ -90,6 +93,12 @@ int Run(int argumentCount, char** arguments) {
       ->check(CLI::ExistingDirectory);
   build->add_option("OUT", out, "The folder to put the tree in; what it held is replaced")
       ->required();
+  std::filesystem::path generatedFiles;
+  build
+      ->add_option("--files", generatedFiles,
+                   "A folder of generated loose files, DIR/WORLD/NAME, such as tracking datasets")
+      ->check(CLI::ExistingDirectory)
+      ->option_text("DIR");
 
   std::filesystem::path served;
   int port = 8080;
@@ -154,7 +163,7 @@ int Run(int argumentCount, char** arguments) {
     if (level != LogLevel::Info) Log::WriteToStandardError(level, message);
   });
   try {
-    if (build->parsed()) return Build(source, out);
+    if (build->parsed()) return Build(source, out, generatedFiles);
     if (serve->parsed()) return Serve(served, port);
     if (draw->parsed()) return Draw(pictures);
     if (imageTarget->parsed()) return MakeImageTarget(picture, targetName, targetWidth, targetOut);

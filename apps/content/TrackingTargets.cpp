@@ -9,7 +9,7 @@
 #include "platform/tracking/area/AreaLocaliser.h"
 #include "platform/tracking/area/AreaMapBuilder.h"
 #include "platform/tracking/area/PosedPhotos.h"
-#include "platform/tracking/camera/PictureSource.h"
+#include "platform/tracking/camera/CameraFiles.h"
 #include "platform/tracking/image/ImageDetector.h"
 #include "platform/tracking/image/ImageTarget.h"
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/base/Strings.h"
 #include "player/Player.h"
+#include "player/camera/CameraSource.h"
 #include "player/tour/TourRunner.h"
 
 namespace miravo {
@@ -100,6 +101,16 @@ void DeclareOptions(CLI::App& commandLine, Options& options) {
                   "The content tree that the player serves (default: build/content)")
       ->check(CLI::ExistingDirectory)
       ->option_text("DIR");
+  commandLine
+      .add_option("--camera", options.camera,
+                  "What the phone's camera sees: park (default), a picture or video file, or a "
+                  "video device such as /dev/video0")
+      ->check([](const std::string& source) {
+        const bool isKnown = source == kParkCamera || IsVideoDevice(source) ||
+                             std::filesystem::is_regular_file(source);
+        return isKnown ? "" : "expected park, an existing file or a video device";
+      })
+      ->option_text("SOURCE");
   commandLine.footer(kTourHelp);
 }
 

@@ -42,6 +42,10 @@ struct Options {
   std::optional<std::string> cdn;
   /// A built content tree, as `miravo-content build` makes it.
   std::filesystem::path content;
+
+  /// What the phone's camera sees: "park", the rendered park in which the person walks, or else a
+  /// picture or video file or a video device (camera/CameraSource.h).
+  std::string camera = "park";
 };
 
 }  // namespace miravo

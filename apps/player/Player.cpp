@@ -6,6 +6,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/assets/FolderAssets.h"
 #include "platform/scene/templates/ComponentRegistry.h"
+#include "player/camera/CameraSource.h"
 #include "player/phone/SimulatedPhone.h"
 #include "shell/launch/ModuleLaunch.h"
 
@@ -58,13 +59,15 @@ Player::Player(const Options& options, LogSink logSink)
   SetResources(Make<PlayerResources>(options));
 
   DescribePhone(AppWide<Screen>(), options.size);
-  SimulatedPhone::Install(
+  SimulatedPhone& phone = SimulatedPhone::Install(
       {.platform = options.platform,
        .isEditor = options.isEditor,
        .dataFolder = options.data.empty() ? std::filesystem::temp_directory_path() / "miravo-phone"
                                           : options.data,
        .appFolder = options.resources,
        .opensUrls = !options.isHeadless});
+  // A tour gives the visitor's answers itself, window or not.
+  if (!options.script) phone.permissions.prompt = _display->PermissionPrompt();
   ServeContent(options);
   CreateAppWide<Renderer>();
   _display->Attach();
@@ -73,6 +76,7 @@ Player::Player(const Options& options, LogSink logSink)
     AppWide<SceneManager>().Load(options.scene.stem());
     return;
   }
+  StartCamera(options);
   ModuleLaunch::Start();
   AppWide<ComponentRegistry>().Add<HostHome>();
   _host = Make<HostPart>(StartMessages{.language = options.language,
@@ -80,6 +84,10 @@ Player::Player(const Options& options, LogSink logSink)
                                        .account = options.account,
                                        .world = options.world});
   _host->OpenModule();
+}
+
+Player::~Player() {
+  if (_camera) _camera->Stop();
 }
 
 void Player::ServeContent(const Options& options) {
@@ -93,8 +101,8 @@ void Player::ServeContent(const Options& options) {
     if (options.scene.empty()) {
       Log::Warning(
           Format("There is no content tree at '{0}', so the module finds no storybook. "
-                 "Build one with `miravo-content build sample/park {0}`, or name a "
-                 "server with --cdn.",
+                 "Build the sample into it with `sample/build BIN_DIR {0}`, BIN_DIR being this "
+                 "program's folder, or name a server with --cdn.",
                  options.content.string()));
     }
     return;
@@ -103,6 +111,16 @@ void Player::ServeContent(const Options& options) {
   _cdnEndpoint = _contentServer->Endpoint();
   Log::Info(Format("The player serves the content of '{0}' at {1}", options.content.string(),
                    _cdnEndpoint));
+}
+
+void Player::StartCamera(const Options& options) {
+  if (options.camera == kParkCamera) {
+    _park = std::make_unique<miravo::Park>();
+    return;
+  }
+  _camera = MakeCameraSource(options);
+  _camera->Start(AppWide<CameraFrames>());
+  Log::Info(Format("The phone's camera looks at '{0}'", _camera->Description()));
 }
 
 void Player::SendHostMessage(std::string_view message) {

@@ -4,7 +4,9 @@
 
 #include "platform/core/loop/Application.h"
 #include "platform/core/tasks/Event.h"
+#include "platform/tracking/camera/ICameraSource.h"
 #include "player/Options.h"
+#include "player/camera/Park.h"
 #include "player/display/Display.h"
 #include "player/host/ContentServer.h"
 #include "player/host/HostPart.h"
@@ -17,6 +19,7 @@ class Player {
  public:
   /// Throws when there is no usable display, or the module or the scene cannot be loaded.
   explicit Player(const Options& options, LogSink logSink = {});
+  ~Player();
 
   /// Says to the module what a host would: one envelope of JSON. It arrives in a later frame.
   /// Throws what the module's receiver throws for text that is no envelope.
@@ -38,8 +41,13 @@ class Player {
   /// The player's own content server; none when `--cdn` names another.
   ContentServer* Server() const { return _contentServer.get(); }
 
+  /// The park that the phone's camera looks into; none when `--camera` names another source, or
+  /// the player shows a scene of its own.
+  miravo::Park* Park() const { return _park.get(); }
+
  private:
   void ServeContent(const Options& options);
+  void StartCamera(const Options& options);
 
   // In this order, so that the GL context outlives everything that is drawn with it.
   std::unique_ptr<Display> _display;
@@ -47,6 +55,9 @@ class Player {
   /// Serves the content tree, when no server was named.
   std::unique_ptr<ContentServer> _contentServer;
   std::string _cdnEndpoint;
+  /// One of the two, which puts its pictures into the phone's camera frames.
+  std::unique_ptr<miravo::Park> _park;
+  std::unique_ptr<tracking::ICameraSource> _camera;
   Ref<HostPart> _host;
   Seconds _elapsed{};
 };

@@ -5,6 +5,7 @@
 
 #include "platform/core/base/DateTime.h"
 #include "player/Options.h"
+#include "player/phone/SimulatedPhone.h"
 
 namespace miravo {
 
@@ -20,6 +21,10 @@ class Display {
   /// since the last frame, or none once the person has closed the display.
   virtual std::optional<Seconds> AwaitFrame() = 0;
   virtual void Present() = 0;
+
+  /// Asks the person at the display to answer a permission dialog of the phone; none where nobody
+  /// is there to ask.
+  virtual decltype(PermissionTable::prompt) PermissionPrompt() { return {}; }
 };
 
 // Both throw an error that says what is missing.

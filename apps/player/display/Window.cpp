@@ -80,6 +80,10 @@ class Window : public Display {
     return now - std::exchange(_lastFrame, now);
   }
 
+  decltype(PermissionTable::prompt) PermissionPrompt() override {
+    return [this](const std::string& name) { return AskForPermission(name); };
+  }
+
   void Present() override {
     PixelSize size;
     SDL_GL_GetDrawableSize(_window.get(), &size.width, &size.height);
@@ -88,6 +92,24 @@ class Window : public Display {
   }
 
  private:
+  /// The phone's own dialog, over the window: the app stops until the person answers, as it does
+  /// on a phone. Closing the dialog dismisses it.
+  VisitorAnswer AskForPermission(const std::string& name) const {
+    const SDL_MessageBoxButtonData buttons[] = {
+        {0, static_cast<int>(VisitorAnswer::DenyAlways), "Don't allow, don't ask again"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(VisitorAnswer::Deny),
+         "Don't allow"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(VisitorAnswer::Allow), "Allow"},
+    };
+    const std::string message = "Allow the app to use the " + name + "?";
+    const SDL_MessageBoxData dialog = {
+        SDL_MESSAGEBOX_INFORMATION,           _window.get(), "The phone asks", message.c_str(),
+        static_cast<int>(std::size(buttons)), buttons,       nullptr};
+    int chosen = -1;
+    if (SDL_ShowMessageBox(&dialog, &chosen) != 0 || chosen < 0) return VisitorAnswer::Dismiss;
+    return static_cast<VisitorAnswer>(chosen);
+  }
+
   SdlVideo _video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window;
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context;

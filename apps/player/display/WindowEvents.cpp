@@ -56,6 +56,9 @@ void ReportWindowEvent(const SDL_Event& event, SDL_Window& window) {
       if (event.motion.state & SDL_BUTTON_LMASK) {
         ReportMouse(TouchPhase::Moved, event.motion.x, event.motion.y, window);
       }
+      if (event.motion.state & SDL_BUTTON_RMASK) {
+        AppWide<MouseLook>().pixels += Vec2(event.motion.xrel, -event.motion.yrel);
+      }
       break;
     case SDL_KEYDOWN:
       if (const auto key = ToKey(event.key.keysym.sym)) AppWide<Input>().KeyDown(*key);

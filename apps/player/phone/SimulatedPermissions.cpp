@@ -51,7 +51,8 @@ VisitorAnswer PermissionTable::AskVisitor(const std::string& name) {
   // Reset in the system's settings, the permission starts counting again.
   if (entry.state == PermissionState::Unknown) entry.refusals = 0;
   ++entry.dialogsShown;
-  switch (entry.answer) {
+  const VisitorAnswer answer = prompt ? prompt(name) : entry.answer;
+  switch (answer) {
     case VisitorAnswer::Allow:
       entry.state = PermissionState::Granted;
       break;
@@ -70,7 +71,7 @@ VisitorAnswer PermissionTable::AskVisitor(const std::string& name) {
     case VisitorAnswer::Dismiss:
       break;
   }
-  return entry.answer;
+  return answer;
 }
 
 bool SimulatedAndroidPermissions::HasUserAuthorizedPermission(std::string_view permission) const {

@@ -64,6 +64,8 @@ SimulatedPhone::SimulatedPhone(const PhoneSettings& settings)
   Phone& phone = AppWide<Phone>();
   phone.platform = settings.platform;
   phone.isEditor = settings.isEditor;
+  // Held upright, as its window stands.
+  phone.orientation = DeviceOrientation::Portrait;
   phone.persistentDataPath = settings.dataFolder / "files";
   phone.dataPath = settings.appFolder;
   phone.system = _system;

@@ -54,6 +54,10 @@ class PermissionTable {
   /// Asks by the rules of the phone's system.
   explicit PermissionTable(SimulatedPhone& phone) : _phone(phone) {}
 
+  /// Shows a dialog for the permission of this name to the person at the window, and gives their
+  /// answer. Without one, each dialog takes the entry's `answer`.
+  std::function<VisitorAnswer(const std::string& name)> prompt;
+
   Entry& operator[](const std::string& name) { return _entries[name]; }
 
   /// Whether a request would show a dialog: while unknown, and on Android also after a denial.

@@ -288,8 +288,15 @@ void TourRunner::Resume() {
 }
 
 void TourRunner::Stand(float x, float y, float z, float yaw, float pitch) {
+  if (Park* const park = _player.Park()) {
+    park->Walker().Stand({x, y, z}, yaw, pitch);
+    Frames(1);
+    return;
+  }
+  if (_player.Host()) throw TourError("There is no park to stand in: --camera names another.");
+  // A scene of the player's own has no park; its main camera stands for the person.
   const auto camera = Camera::Main();
-  if (!camera) throw TourError("This scene has no main camera to move.");
+  if (!camera) throw TourError("There is no park, and this scene has no main camera to move.");
   camera->GetTransform().SetPosition({x, y, z});
   camera->GetTransform().SetRotation(FromEuler({pitch, yaw, 0}));
   Frames(1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/tasks/Event.h"
+
 namespace miravo {
 
 /// The one way into the AR experience: it checks what the storybook asks of the visitor (terms,
@@ -11,6 +13,10 @@ class IArStarterService {
 
   /// Starts the flow and returns at once; what it ends in is a panel, never a result.
   virtual void StartArScene() = 0;
+
+  /// Raised when a flow ends in an error, once that is logged: nothing was shown, and the screen
+  /// that started it may offer the start again.
+  Event<> OnStartFailed;
 };
 
 }  // namespace miravo

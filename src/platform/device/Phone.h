@@ -16,6 +16,17 @@ namespace miravo {
 
 enum class PhonePlatform { Android, iOS };
 
+/// How the phone is held, whatever the screen shows.
+enum class DeviceOrientation {
+  Unknown,
+  Portrait,
+  PortraitUpsideDown,
+  LandscapeLeft,
+  LandscapeRight,
+  FaceUp,
+  FaceDown,
+};
+
 /// What the phone's operating system answers by itself.
 class IPhoneSystem {
  public:
@@ -36,6 +47,8 @@ struct Phone {
   std::optional<PhonePlatform> platform;
   /// A run inside the authoring tools, with nothing of a real phone behind it.
   bool isEditor = false;
+  /// As the phone's motion sensors last reported it.
+  DeviceOrientation orientation = DeviceOrientation::Unknown;
 
   /// The app's private, writable folder that survives restarts.
   std::filesystem::path persistentDataPath;

@@ -3,6 +3,8 @@
 #include "ar/camera/ArEngineExposureController.h"
 #include "ar/camera/CameraRigInstance.h"
 #include "ar/session/ArEngineLifecycle.h"
+#include "ar/start/ArStarterService.h"
+#include "ar/start/LensViewLocationCheckingService.h"
 #include "ar/sun/SunConditionService.h"
 #include "content/config/IConfigLoader.h"
 #include "content/update/PatchUpdateSignalBus.h"
@@ -13,6 +15,7 @@
 #include "shell/objects/SubSceneObjectManager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/usersettings/UserSettingService.h"
+#include "ui/intro/InstructionCellCreator.h"
 
 namespace miravo {
 namespace {
@@ -27,17 +30,23 @@ void BindOnce(Container& container) {
 /// effect handler.
 void InstallAreaTargets(Container& container) {
   BindOnce<SunConditionService>(container);
+  BindOnce<LensViewLocationCheckingService>(container);
   BindOnce<SoundManager>(container);
 }
 
 }  // namespace
 
 void ARInstall::Install(Container& container) {
+  BindOnce<ArStarterService>(container);
+  if (!container.Binds<InstructionCellCreator>()) container.Bind<InstructionCellCreator>();
   BindOnce<ArEngineLifecycle>(container);
   BindOnce<ArEngineExposureController>(container);
 }
 
-void ImageTrackingOptInstall::Install(Container& container) { BindOnce<SoundManager>(container); }
+void ImageTrackingOptInstall::Install(Container& container) {
+  BindOnce<LensViewLocationCheckingService>(container);
+  BindOnce<SoundManager>(container);
+}
 
 void RududAvurOptInstall::Install(Container& container) { InstallAreaTargets(container); }
 
@@ -55,6 +64,7 @@ void CollectibleOptInstall::Install(Container& /*container*/) {
 void GamificationOptInstall::Install(Container& container) {
   BindOnce<SunConditionService>(container);
   BindOnce<GamificationManager>(container);
+  BindOnce<LensViewLocationCheckingService>(container);
 }
 
 }  // namespace miravo

@@ -1,5 +1,6 @@
 #include "shell/composition/VantorProjectInstaller.h"
 
+#include "ar/start/RangeChecker.h"
 #include "ar/state/SystemStateManager.h"
 #include "content/bundles/AssetBundleAssetLoader.h"
 #include "content/bundles/AssetBundleManager.h"
@@ -17,6 +18,8 @@
 #include "content/update/PatchUpdateSignalBus.h"
 #include "content/update/UpdateCommandGenerators.h"
 #include "foundation/utilities/Logger.h"
+#include "gameplay/actions/EventActionHandlers.h"
+#include "gameplay/actions/EventActionRouter.h"
 #include "gameplay/collectible/CollectibleNativeService.h"
 #include "gameplay/collectible/CollectibleService.h"
 #include "gameplay/flags/FeatureFlagService.h"
@@ -81,6 +84,7 @@ void VantorProjectInstaller::InstallBindings(Container& container) {
   container.Bind<LocalDbContext>().As<ISettingDataLoader, IInitializable>();
   container.Bind<UpdatableRepository<StoryInfoModel>>().As<IUpdatableRepository<StoryInfoModel>>();
   container.Bind<UpdatableRepository<UserInfoModel>>().As<IUpdatableRepository<UserInfoModel>>();
+  container.Bind<RangeChecker>().AsInterfacesAndSelf();
   container.Bind<MainSceneObjectManager>().AsSelf();
   container.Bind<AppStartUISubManager>().AsInterfacesAndSelf();
   container.Bind<AssetBundleUISubManger>().AsInterfacesAndSelf();
@@ -104,6 +108,11 @@ void VantorProjectInstaller::InstallBindings(Container& container) {
     container.Bind<AAManager>().AsInterfacesAndSelf();
   }
   container.Bind<NativeApiManager>().AsInterfacesAndSelf();
+  container.Bind<OpenUrlHandler>().AsInterfaces();
+  container.Bind<OpenUrlAbsoluteHandler>().AsInterfaces();
+  container.Bind<SavePlayerPrefsHandler>().AsInterfaces();
+  container.Bind<PanelHandler>().AsInterfaces();
+  container.Bind<EventActionRouter>().AsInterfaces();
 
   const auto runtime = PlatformRuntime::Runtime();
   if (runtime == RuntimeEnum::Editor) {

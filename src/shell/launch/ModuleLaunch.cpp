@@ -2,6 +2,7 @@
 
 #include "ar/ArComponents.h"
 #include "content/ContentComponents.h"
+#include "gameplay/GameplayComponents.h"
 #include "gameplay/collection/CollectionComponents.h"
 #include "gameplay/gamification/GamificationComponents.h"
 #include "hostbridge/HostBridgeComponents.h"
@@ -20,6 +21,7 @@
 #include "platform/widgets/WidgetComponents.h"
 #include "shell/ShellComponents.h"
 #include "ui/UiComponents.h"
+#include "ui/controls/ControlsComponents.h"
 #include "ui/download/DownloadComponents.h"
 #include "ui/landing/LandingComponents.h"
 
@@ -33,7 +35,9 @@ void ModuleLaunch::RegisterComponents() {
   RegisterHostBridgeComponents();
   RegisterContentComponents();
   RegisterShellComponents();
+  RegisterGameplayComponents();
   RegisterUiComponents();
+  RegisterControlsComponents();
   RegisterDownloadComponents();
   RegisterLandingComponents();
   RegisterCollectionComponents();

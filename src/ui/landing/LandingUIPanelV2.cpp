@@ -34,6 +34,9 @@ void LandingUIPanelV2::Inject(const Injector& inject) {
 
 Task<> LandingUIPanelV2::OnOpen() {
   _logInNativeService->OnLoginResultResponse().Add(this, &LandingUIPanelV2::LoginSuccessHandler);
+  if (_arStarterService) {
+    _arStarterService->OnStartFailed.Add(this, &LandingUIPanelV2::OfferStartAgain);
+  }
   co_await LandingPanel::OnOpen();
   BindUiObjects().Forget();
   SetUp().Forget();
@@ -42,6 +45,9 @@ Task<> LandingUIPanelV2::OnOpen() {
 
 Task<> LandingUIPanelV2::OnClose() {
   _logInNativeService->OnLoginResultResponse().Remove(this, &LandingUIPanelV2::LoginSuccessHandler);
+  if (_arStarterService) {
+    _arStarterService->OnStartFailed.Remove(this, &LandingUIPanelV2::OfferStartAgain);
+  }
   return UIPanel::OnClose();
 }
 
@@ -103,6 +109,8 @@ void LandingUIPanelV2::Start() {
   }
   _arStarterService->StartArScene();
 }
+
+void LandingUIPanelV2::OfferStartAgain() { _startButton->SetInteractable(true); }
 
 void LandingUIPanelV2::RequestCollectibles() {
   if (_collectibleNativeService) _collectibleNativeService->GetCollectiblesRequest().Forget();

@@ -20,7 +20,8 @@ struct UserGlobalSetting;
 /// date: start (into the AR start flow), help (the introduction pages), home (back to the host
 /// app) and, with the "Collectible" feature, the collection page. With that feature it also starts
 /// the visitor's login through the host and the first fetch of the visitor's collectibles, and it
-/// answers every login result that the host reports while it is open, covered or not.
+/// answers every login result that the host reports while it is open, covered or not. The start
+/// button is off from its tap until a panel above closes, or the start ends in an error.
 ///
 /// What the template holds, by path below the panel, beside what every landing screen has:
 /// - `GuestGroupPath`: an object that is hidden when the panel opens;
@@ -56,6 +57,8 @@ class LandingUIPanelV2 : public LandingPanel {
   bool IsCollectibleEnabled() const;
 
   void ShowCollectiblePanel();
+  /// A start that ended in an error showed nothing: the visitor may try again.
+  void OfferStartAgain();
 
   void LoginSuccessHandler(const LoginResponseDTO& response);
   Task<> HandleLoginResult(LoginResponseDTO response);

@@ -267,6 +267,42 @@ TEST_F(ContentBuildTest, AnSvgPictureIsDeliveredAsThePngThatItDrawsAndTemplatesN
             ReadWholeFile(out / "8.17.0/magic/Asset/Android/magic-ui"));
 }
 
+TEST_F(ContentBuildTest, GeneratedFilesBecomeLooseFilesOfTheirWorldsInEveryLanguage) {
+  const fs::path generated = Folder() / "generated";
+  fs::create_directories(generated / "magic");
+  fs::create_directories(generated / "posters");
+  WriteFileAtomically(generated / "magic/Plaza.xml", "a description");
+  WriteFileAtomically(generated / "magic/Plaza.dat", "features");
+  WriteFileAtomically(generated / "posters/PosterLumi.xml", "a poster");
+  const fs::path out = Folder() / "out";
+  const BuildProgress quiet = [](int, int, std::string_view) {};
+  BuildContent(Fixture(), out, {}, quiet, generated);
+
+  const auto names = [&](const std::string& world) {
+    std::vector<std::string> lines;
+    const fs::path folder = out / "8.17.0" / world / "Asset/Android";
+    for (const auto& item : FromJson<Catalogue>(ReadWholeFile(folder / "_assethash.json")).Items) {
+      EXPECT_EQ(Md5HexOfFile(folder / item.Name), item.Hash) << item.Name;
+      lines.push_back(Format("{0} {1}", item.Name, item.Localisation));
+    }
+    return lines;
+  };
+  EXPECT_THAT(names("magic"), ElementsAre("assetbundleconfig 62", "magic-ui 62", "magic-prefabs 62",
+                                          "intro_en.mp4 2", "Plaza.dat 62", "Plaza.xml 62"));
+  EXPECT_THAT(names("posters"),
+              ElementsAre("assetbundleconfig 62", "posters-walls 34", "PosterLumi.xml 62"));
+  EXPECT_EQ(ReadWholeFile(out / "8.17.0/magic/Asset/iOS/Plaza.dat"), "features");
+
+  // A world that the source lacks, and a name that another loose file has, are refused.
+  fs::create_directories(generated / "venue");
+  EXPECT_THAT([&] { BuildContent(Fixture(), out, {}, quiet, generated); },
+              ThrowsMessage<ContentError>(HasSubstr("generated/venue: expected a folder named")));
+  fs::remove_all(generated / "venue");
+  WriteFileAtomically(generated / "posters/intro_en.mp4", "another film");
+  EXPECT_THAT([&] { BuildContent(Fixture(), out, {}, quiet, generated); },
+              ThrowsMessage<ContentError>(HasSubstr("\"intro_en.mp4\" is taken already")));
+}
+
 TEST_F(ContentBuildTest, EachBuiltInPictureIsTheOneThatItsSvgDraws) {
   // The app ships its own pictures as PNG; `miravo-content draw resources` draws them anew.
   const fs::path resources = SourceFolder() / "resources";

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/media/codecs/MovieEncoder.h"
 #include "platform/render/pictures/PictureFiles.h"
 #include "support/AppTest.h"
 
@@ -148,7 +149,34 @@ TEST_F(PlayerTest, ThePhoneKeepsItsFoldersWhereTheDataOptionSays) {
   }
 }
 
+TEST_F(PlayerTest, TheCameraLooksIntoTheParkUnlessAnotherSourceIsNamed) {
+  WriteFile("park.tour", "stand 2 1.6 3 45 5\nframes 2");
+  const auto [inPark, parkOutput] = Run("--headless --script park.tour");
+  EXPECT_EQ(inPark, 0) << parkOutput;
+
+  Bitmap picture(64, 48);
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) picture.Set(x, y, Color(x / 64.0f, y / 48.0f, 0.5f));
+  }
+  WritePng(picture, Folder() / "view.png");
+  WriteFile("picture.tour", "wait-log \"The phone's camera looks at 'view.png'\" 1");
+  const auto [atPicture, pictureOutput] = Run("--headless --script picture.tour --camera view.png");
+  EXPECT_EQ(atPicture, 0) << pictureOutput;
+  const auto [standing, standingOutput] = Run("--headless --script park.tour --camera view.png");
+  EXPECT_EQ(standing, 1);
+  EXPECT_THAT(standingOutput, HasSubstr("There is no park to stand in"));
+
+  MovieEncoder movie(Folder() / "walk.mp4", {.width = 64, .height = 48, .hasSound = false});
+  movie.AddPicture(picture, Seconds(0));
+  movie.AddPicture(picture, Seconds(0.5));
+  movie.Finish();
+  WriteFile("video.tour", "wait-log \"The phone's camera looks at 'walk.mp4'\" 1\nframes 90");
+  const auto [atVideo, videoOutput] = Run("--headless --script video.tour --camera walk.mp4");
+  EXPECT_EQ(atVideo, 0) << videoOutput << "played through to its start again";
+}
+
 TEST_F(PlayerTest, SaysWhatIsMissingWhenItCannotStart) {
+  WriteFile("t.tour", "frames 1");
   const std::pair<Outcome, const char*> cases[] = {
       {RunTour("tree", "__EGL_VENDOR_LIBRARY_FILENAMES=/none"), "install the packages libegl1"},
       {Run("", "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR"), "Use --headless"},
@@ -158,6 +186,9 @@ TEST_F(PlayerTest, SaysWhatIsMissingWhenItCannotStart) {
       {Run("--world atlantis"), "atlantis not in {magic,posters,venue,collectibles,game}"},
       {Run("--language en-GB"), "en-GB not in {en-US,zh-HK,zh-CN,ja,ko}"},
       {Run("--account guest"), "guest not in {Logged_In,Guest}"},
+      {Run("--camera nothing.mp4"), "expected park, an existing file or a video device"},
+      {Run("--headless --script t.tour --camera /dev/video-none"),
+       "There is no video device /dev/video-none."},
   };
   for (const auto& [outcome, message] : cases) {
     EXPECT_NE(outcome.status, 0);

@@ -4,7 +4,9 @@
 #include "ar/sun/ISunConditionService.h"
 #include "ar/sun/SunConditionService.h"
 #include "content/ContentComponents.h"
+#include "content/bundles/AppVersionModel.h"
 #include "content/resources/UiComponent.h"
+#include "gameplay/actions/IEventActionRouter.h"
 #include "hostbridge/analytics/AAManager.h"
 #include "hostbridge/analytics/DebugAAManagerDecorator.h"
 #include "platform/inject/Scopes.h"
@@ -201,6 +203,18 @@ TEST_F(StorybookBindingsTest, WithTheAnalyticsDebuggerOnlyTheDecoratorGetsThePla
   EXPECT_TRUE(scene->Resolve<IAAManager>().As<DebugAAManagerDecorator>());
   EXPECT_THROW(scene->Resolve<AAManager>(), InjectionError);
   EXPECT_TRUE(scene->Binds<SunConditionService>());
+}
+
+TEST_F(StorybookBindingsTest, TheStorybookRoutesEachEventActionToItsHandler) {
+  AppWide<Phone>().platform = PhonePlatform::iOS;
+  const auto scene = InstallStorybook("{}");
+  scene->BindInstance(Make<AppVersionModel>("8.17.0"));
+  std::vector<std::string> names;
+  for (const auto& handler : scene->ResolveAll<IEventActionHandler>()) {
+    names.emplace_back(handler->ActionType());
+  }
+  EXPECT_THAT(names, ElementsAre("OpenUrl", "OpenUrlAbsolute", "SavePlayerPrefs", "Panel"));
+  EXPECT_TRUE(scene->Resolve<IEventActionRouter>());
 }
 
 TEST_F(StorybookBindingsTest, AStandaloneRunWithoutAPhoneSystemIsNotComposed) {

@@ -156,7 +156,7 @@ class LandingTest : public ScreenSceneTest<> {
   Ref<LandingUIPanelV2> _landing;
 };
 
-TEST_F(LandingTest, StartHandsOverToTheArStartAndStaysOffUntilAPanelAboveCloses) {
+TEST_F(LandingTest, StartHandsOverToTheArStartAndStaysOffUntilAPanelAboveClosesOrItFails) {
   Open();
   const auto start = ButtonAt(LandingUIPanelV2::StartButtonPath);
   EXPECT_FALSE(_landing->Owner().Find(LandingUIPanelV2::GuestGroupPath)->IsActiveSelf());
@@ -168,6 +168,12 @@ TEST_F(LandingTest, StartHandsOverToTheArStartAndStaysOffUntilAPanelAboveCloses)
   RunFrames(2);
   EXPECT_EQ(CurrentPanelId(), "Intro");
   Await(Get<IUIManager>()->CloseTopPanel());
+  EXPECT_TRUE(start->IsInteractable());
+
+  // A start that ends in an error shows nothing, so the button comes back at once.
+  start->OnClick.Raise();
+  EXPECT_FALSE(start->IsInteractable());
+  _ar->OnStartFailed.Raise();
   EXPECT_TRUE(start->IsInteractable());
 }
 

@@ -27,20 +27,30 @@ cv::Mat Grey(const CameraImage& image) {
       .clone();
 }
 
+const cv::Size kWindow(21, 21);
+constexpr int kLevels = 3;
+
+std::vector<cv::Mat> PyramidOf(const cv::Mat& picture) {
+  std::vector<cv::Mat> pyramid;
+  cv::buildOpticalFlowPyramid(picture, pyramid, kWindow, kLevels);
+  return pyramid;
+}
+
 /// Moves `pixels` from `from` to `to` by optical flow, and tells which of them arrived: found
-/// both ways, and back where they started.
-std::vector<bool> FollowPoints(const cv::Mat& from, const cv::Mat& to,
+/// both ways, and back where they started. The pictures are grey, or pyramids of `PyramidOf`.
+template <class Picture>
+std::vector<bool> FollowPoints(const Picture& from, const Picture& to,
                                std::vector<cv::Point2f>& pixels) {
   if (pixels.empty()) return {};
   std::vector<cv::Point2f> ahead;
   std::vector<uint8_t> foundAhead;
   std::vector<uint8_t> foundBack;
   std::vector<float> errors;
-  const cv::Size window(21, 21);
-  cv::calcOpticalFlowPyrLK(from, to, pixels, ahead, foundAhead, errors, window, 3);
+  const cv::Size window = kWindow;
+  cv::calcOpticalFlowPyrLK(from, to, pixels, ahead, foundAhead, errors, window, kLevels);
   auto back = pixels;
   cv::calcOpticalFlowPyrLK(
-      to, from, ahead, back, foundBack, errors, window, 3,
+      to, from, ahead, back, foundBack, errors, window, kLevels,
       cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 30, 0.01),
       cv::OPTFLOW_USE_INITIAL_FLOW);
   std::vector<bool> kept(pixels.size());
@@ -56,6 +66,8 @@ std::vector<bool> FollowPoints(const cv::Mat& from, const cv::Mat& to,
 
 struct AreaFollower::State {
   cv::Mat previous;
+  /// The previous picture's pyramid, which following into the next picture reuses.
+  std::vector<cv::Mat> pyramid;
   std::vector<glm::vec3> points;
   std::vector<cv::Point2f> pixels;
   CameraPose pose;
@@ -98,6 +110,7 @@ void AreaFollower::Add(const CameraImage& seenIn, const AreaSighting& sighting) 
 void AreaFollower::Start(const CameraImage& image, const AreaSighting& sighting) {
   auto state = std::make_unique<State>();
   state->previous = Grey(image);
+  state->pyramid = PyramidOf(state->previous);
   state->points = sighting.points;
   for (const auto& pixel : sighting.pixels) state->pixels.emplace_back(pixel.x, pixel.y);
   state->pose = sighting.pose;
@@ -117,8 +130,9 @@ std::optional<AreaSighting> AreaFollower::Follow(const CameraImage& image,
                           ? intrinsics
                           : intrinsics.ScaledTo(image.Width(), image.Height());
 
+  auto pyramid = PyramidOf(current);
   auto moved = state.pixels;
-  const auto kept = FollowPoints(state.previous, current, moved);
+  const auto kept = FollowPoints(state.pyramid, pyramid, moved);
   std::vector<glm::vec3> points;
   std::vector<glm::vec2> pixels;
   for (size_t at = 0; at < moved.size(); ++at) {
@@ -142,6 +156,7 @@ std::optional<AreaSighting> AreaFollower::Follow(const CameraImage& image,
     return std::nullopt;
   }
   state.previous = std::move(current);
+  state.pyramid = std::move(pyramid);
   state.points = sighting->points;
   state.pixels.clear();
   for (const auto& pixel : sighting->pixels) state.pixels.emplace_back(pixel.x, pixel.y);

@@ -8,6 +8,8 @@
 #include <map>
 #include <sstream>
 
+#include "platform/render/pictures/PictureFiles.h"
+
 namespace miravo::tracking {
 namespace {
 
@@ -111,6 +113,63 @@ std::vector<PosedPhoto> ReadPosedPhotos(const std::filesystem::path& folder) {
   }
   if (photos.empty()) throw PosedPhotosError(fmt::format("{}: there are no photos", file.string()));
   return photos;
+}
+
+void WritePosedPhotos(const std::filesystem::path& folder, const std::vector<PosedPhoto>& photos,
+                      const std::vector<CameraImage>& pictures) {
+  if (photos.size() != pictures.size()) {
+    throw ArgumentError(
+        fmt::format("{} photos were given with {} pictures", photos.size(), pictures.size()));
+  }
+  std::vector<PhotoCamera> cameras;
+  std::string images = "# IMAGE_ID QW QX QY QZ TX TY TZ CAMERA_ID NAME, then a line of 2D points\n";
+  for (size_t at = 0; at < photos.size(); ++at) {
+    const PosedPhoto& photo = photos[at];
+    if (photo.name.empty() || photo.name.find_first_of("/\\") != std::string::npos ||
+        photo.name.starts_with('.')) {
+      throw ArgumentError(fmt::format("the photo's name \"{}\" is no plain file name", photo.name));
+    }
+    auto camera = std::ranges::find(cameras, photo.camera);
+    if (camera == cameras.end()) camera = cameras.insert(camera, photo.camera);
+    const glm::dquat q = glm::quat_cast(photo.rotation);
+    const glm::dvec3& t = photo.translation;
+    images += fmt::format("{} {} {} {} {} {} {} {} {} {}\n\n", at + 1, q.w, q.x, q.y, q.z, t.x, t.y,
+                          t.z, camera - cameras.begin() + 1, photo.name);
+  }
+
+  std::string camerasText = "# CAMERA_ID MODEL WIDTH HEIGHT PARAMS...\n";
+  for (size_t at = 0; at < cameras.size(); ++at) {
+    const PhotoCamera& c = cameras[at];
+    // The principal point is measured from the corner of the first pixel.
+    camerasText += fmt::format("{} ", at + 1);
+    if (c.k1 == 0 && c.k2 == 0 && c.p1 == 0 && c.p2 == 0) {
+      camerasText += fmt::format("PINHOLE {} {} {} {} {} {}\n", c.size.x, c.size.y, c.fx, c.fy,
+                                 c.cx + 0.5, c.cy + 0.5);
+    } else {
+      camerasText += fmt::format("OPENCV {} {} {} {} {} {} {} {} {} {}\n", c.size.x, c.size.y, c.fx,
+                                 c.fy, c.cx + 0.5, c.cy + 0.5, c.k1, c.k2, c.p1, c.p2);
+    }
+  }
+
+  std::filesystem::create_directories(folder / "images");
+  const auto write = [](const std::filesystem::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    if (!out.flush()) throw IoError(fmt::format("{}: the file cannot be written", file.string()));
+  };
+  write(folder / "cameras.txt", camerasText);
+  write(folder / "images.txt", images);
+  for (size_t at = 0; at < photos.size(); ++at) {
+    const CameraImage picture = pictures[at].Format() == ImagePixelFormat::Nv21
+                                    ? pictures[at].ConvertedTo(ImagePixelFormat::Rgb888)
+                                    : pictures[at];
+    const PixelFormat format = picture.Format() == ImagePixelFormat::Grayscale ? PixelFormat::R8
+                               : picture.Format() == ImagePixelFormat::Rgb888  ? PixelFormat::Rgb8
+                                                                               : PixelFormat::Rgba8;
+    WritePng(Bitmap(PixelView{picture.Row(0), picture.Width(), picture.Height(), format,
+                              picture.Stride()}),
+             folder / "images" / photos[at].name);
+  }
 }
 
 }  // namespace miravo::tracking

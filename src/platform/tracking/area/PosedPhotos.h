@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/base/Errors.h"
+#include "platform/tracking/camera/CameraImage.h"
 
 namespace miravo::tracking {
 
@@ -27,6 +28,8 @@ struct PhotoCamera {
   double k2 = 0;
   double p1 = 0;
   double p2 = 0;
+
+  bool operator==(const PhotoCamera&) const = default;
 };
 
 /// A photo and where it was taken: `rotation * X + translation` maps a point `X` of the photos'
@@ -45,5 +48,13 @@ struct PosedPhoto {
 /// Throws `PosedPhotosError` for a missing file, a malformed line, an unknown camera or model,
 /// or a picture that is not there.
 std::vector<PosedPhoto> ReadPosedPhotos(const std::filesystem::path& folder);
+
+/// Writes the photos into `folder` in the layout that `ReadPosedPhotos` reads, each picture
+/// `pictures[i]` as the PNG file `images/NAME` of `photos[i]`, whose name must be a plain file name
+/// (its `file` is not used). Photos with the same camera share one line of `cameras.txt`. Numbers
+/// are written so that they read back exactly. Throws `IoError` when it cannot write, and
+/// `ArgumentError` for a name that is no plain file name or counts that differ.
+void WritePosedPhotos(const std::filesystem::path& folder, const std::vector<PosedPhoto>& photos,
+                      const std::vector<CameraImage>& pictures);
 
 }  // namespace miravo::tracking

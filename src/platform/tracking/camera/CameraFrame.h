@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/json/Fields.h"
 #include "platform/device/CameraFrames.h"
 #include "platform/tracking/camera/CameraImage.h"
 
@@ -20,6 +21,7 @@ struct Intrinsics {
   Intrinsics ScaledTo(int newWidth, int newHeight) const;
 
   bool operator==(const Intrinsics&) const = default;
+  MIRAVO_FIELDS(fx, fy, cx, cy, width, height)
 };
 
 /// One picture from a camera, with what the tracker needs to know about it.

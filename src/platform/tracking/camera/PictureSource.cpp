@@ -1,30 +1,34 @@
 #include "platform/tracking/camera/PictureSource.h"
 
-#include <chrono>
-#include <cmath>
-#include <numbers>
+#include <algorithm>
+#include <random>
 
-#include "platform/core/base/Errors.h"
-#include "platform/render/pictures/PictureFiles.h"
+#include "platform/tracking/camera/CameraFiles.h"
 
 namespace miravo::tracking {
+namespace {
 
-CameraImage ReadCameraImage(const std::filesystem::path& file) {
-  const Bitmap picture = ReadPicture(file);
-  const auto format =
-      picture.Format() == PixelFormat::Rgb8 ? ImagePixelFormat::Rgb888 : ImagePixelFormat::Rgba8888;
-  return {picture.Bytes(), picture.Width(), picture.Height(), format};
+/// A prime, so that the frames' windows into the table fall at ever different places.
+constexpr size_t kNoiseSamples = 65'521;
+
+/// From -2 to 2, most often 0: a sensor's noise in a well-lit scene.
+std::vector<int8_t> MakeNoise() {
+  std::mt19937 random(7);
+  std::vector<int8_t> noise(kNoiseSamples);
+  for (int8_t& sample : noise) {
+    const uint32_t bits = random();
+    sample =
+        static_cast<int8_t>(static_cast<int>(bits % 3) + static_cast<int>((bits >> 8) % 3) - 2);
+  }
+  return noise;
 }
 
-Intrinsics IntrinsicsFromFieldOfView(int width, int height, double horizontalDegrees) {
-  const double focal = width / 2.0 / std::tan(horizontalDegrees * std::numbers::pi / 360);
-  return {focal, focal, (width - 1) / 2.0, (height - 1) / 2.0, width, height};
-}
+}  // namespace
 
 PictureSource::PictureSource(const std::filesystem::path& file, double framesPerSecond)
-    : _file(file), _framesPerSecond(framesPerSecond) {
+    : _file(file), _framesPerSecond(framesPerSecond), _noise(MakeNoise()) {
   _frame.image = ReadCameraImage(file);
-  _frame.intrinsics = IntrinsicsFromFieldOfView(_frame.image.Width(), _frame.image.Height(), 60);
+  _frame.intrinsics = IntrinsicsForFile(file, _frame.image.Width(), _frame.image.Height());
 }
 
 PictureSource::PictureSource(const std::filesystem::path& file, Intrinsics intrinsics,
@@ -35,26 +39,24 @@ PictureSource::PictureSource(const std::filesystem::path& file, Intrinsics intri
 
 PictureSource::~PictureSource() { Stop(); }
 
-void PictureSource::Start(CameraFrames& frames) {
-  if (_thread.joinable()) throw InvalidOperationError("The picture camera is already running.");
-  _stopping = false;
-  const miravo::CameraFrame still = ToDeviceFrame(_frame);
-  _thread = std::thread([this, &frames, still] {
-    using Clock = std::chrono::steady_clock;
-    const auto period = std::chrono::duration<double>(1 / _framesPerSecond);
-    const auto start = Clock::now();
-    for (int count = 0; !_stopping; ++count) {
-      miravo::CameraFrame frame = still;
-      frame.timestamp = count / _framesPerSecond;
-      frames.Put(std::move(frame));
-      std::this_thread::sleep_until(start + period * (count + 1));
-    }
-  });
-}
+std::optional<CameraFrame> PictureSource::Produce() {
+  CameraFrame frame = _frame;
+  frame.timestamp = static_cast<double>(_count) / _framesPerSecond;
+  const size_t start = (_count * 7'919) % kNoiseSamples;
+  ++_count;
 
-void PictureSource::Stop() {
-  _stopping = true;
-  if (_thread.joinable()) _thread.join();
+  const int channels = BytesPerPixel(frame.image.Format());
+  const bool hasAlpha = channels == 4;
+  size_t at = start;
+  for (int y = 0; y < frame.image.Height(); ++y) {
+    uint8_t* const row = frame.image.Row(y);
+    for (int x = 0; x < frame.image.Width() * channels; ++x) {
+      if (hasAlpha && x % 4 == 3) continue;
+      row[x] = static_cast<uint8_t>(std::clamp(row[x] + _noise[at], 0, 255));
+      if (++at == kNoiseSamples) at = 0;
+    }
+  }
+  return frame;
 }
 
 }  // namespace miravo::tracking

@@ -1,43 +1,41 @@
 #pragma once
 
-#include <atomic>
+#include <cstdint>
 #include <filesystem>
-#include <thread>
+#include <vector>
 
-#include "platform/tracking/camera/ICameraSource.h"
+#include "platform/tracking/camera/ClockedSource.h"
 
 namespace miravo::tracking {
 
-/// A camera that looks at one still picture (PNG or JPEG), delivering it at a steady rate.
-class PictureSource final : public ICameraSource {
+/// A camera held still in front of one picture (PNG or JPEG), delivering it at a steady rate
+/// against the frame clock. Like a real camera's, each frame carries a little sensor noise of its
+/// own, the same in every run, so that the pictures are never the same bytes twice, which the
+/// tracker would take for a frozen camera.
+class PictureSource final : public ClockedSource {
  public:
-  /// Reads the picture at once and throws `IoError` or `InvalidDataError` naming the file.
-  /// Without intrinsics, a camera with a horizontal field of view of 60° is assumed.
+  /// Reads the picture at once and throws `IoError` or `InvalidDataError` naming the file. The
+  /// intrinsics are those of `IntrinsicsForFile`.
   explicit PictureSource(const std::filesystem::path& file, double framesPerSecond = 30);
   PictureSource(const std::filesystem::path& file, Intrinsics intrinsics,
                 double framesPerSecond = 30);
   ~PictureSource() override;
 
-  void Start(CameraFrames& frames) override;
-  void Stop() override;
-  bool IsRunning() const override { return _thread.joinable(); }
   std::string Description() const override { return _file.string(); }
 
+  /// The picture as read, without noise.
   const CameraFrame& Frame() const { return _frame; }
 
  private:
+  std::optional<CameraFrame> Produce() override;
+  void Rewind() override { _count = 0; }
+
   std::filesystem::path _file;
   CameraFrame _frame;
   double _framesPerSecond;
-  std::atomic<bool> _stopping{false};
-  std::thread _thread;
+  /// Small deviations, which each frame reads from a place of its own.
+  std::vector<int8_t> _noise;
+  uint64_t _count = 0;
 };
-
-/// A PNG or JPEG file as a camera image, RGB or RGBA. Throws `IoError` or `InvalidDataError`
-/// naming the file.
-CameraImage ReadCameraImage(const std::filesystem::path& file);
-
-/// A camera with the given horizontal field of view, centred, for a picture of that size.
-Intrinsics IntrinsicsFromFieldOfView(int width, int height, double horizontalDegrees);
 
 }  // namespace miravo::tracking

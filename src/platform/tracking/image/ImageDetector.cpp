@@ -264,6 +264,14 @@ namespace {
 
 constexpr int kFollowedPoints = 200;
 constexpr int kLeastFollowed = 12;
+const cv::Size kFlowWindow(21, 21);
+constexpr int kFlowLevels = 3;
+/// Pixels round the followed points that the correction compares.
+constexpr int kMargin = 12;
+/// The correction settles each point against the target picture to a hundredth of a pixel, over
+/// a window wide enough that the sensor's noise averages out.
+const cv::Size kCorrectionWindow(21, 21);
+const cv::TermCriteria kCorrectionStop(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 30, 0.01);
 
 }  // namespace
 
@@ -276,6 +284,8 @@ struct ImageFollower::State {
   std::vector<cv::Point2f> onStored;
   cv::Matx33d homography;
   cv::Mat previous;
+  /// The previous picture's pyramid, which following into the next picture reuses.
+  std::vector<cv::Mat> previousPyramid;
   std::vector<cv::Point2f> previousPoints;
   bool following = false;
 };
@@ -305,6 +315,7 @@ bool ImageFollower::IsFollowing() const { return _state->following; }
 void ImageFollower::Stop() {
   _state->following = false;
   _state->previous.release();
+  _state->previousPyramid.clear();
   _state->previousPoints.clear();
 }
 
@@ -312,6 +323,7 @@ void ImageFollower::Start(const CameraImage& image, const ImageSighting& sightin
   State& state = *_state;
   CameraImage converted;
   state.previous = Grey(image, converted).clone();
+  cv::buildOpticalFlowPyramid(state.previous, state.previousPyramid, kFlowWindow, kFlowLevels);
   state.homography = ToMatx(sighting.homography);
   state.following = state.onTarget.size() >= kLeastFollowed;
   if (state.following) {
@@ -331,12 +343,14 @@ std::optional<ImageSighting> ImageFollower::Follow(const CameraImage& image) {
   if (grey.size() != state.previous.size()) return lose();
 
   // Where the points went since the last picture.
+  std::vector<cv::Mat> pyramid;
+  cv::buildOpticalFlowPyramid(grey, pyramid, kFlowWindow, kFlowLevels);
   std::vector<cv::Point2f> moved;
   std::vector<uint8_t> found;
   std::vector<float> errors;
   const cv::TermCriteria stop(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 20, 0.03);
-  cv::calcOpticalFlowPyrLK(state.previous, grey, state.previousPoints, moved, found, errors,
-                           {21, 21}, 3, stop);
+  cv::calcOpticalFlowPyrLK(state.previousPyramid, pyramid, state.previousPoints, moved, found,
+                           errors, kFlowWindow, kFlowLevels, stop);
   std::vector<cv::Point2f> from;
   std::vector<cv::Point2f> to;
   for (size_t i = 0; i < moved.size(); ++i) {
@@ -350,16 +364,29 @@ std::optional<ImageSighting> ImageFollower::Follow(const CameraImage& image) {
   if (predicted.empty()) return lose();
 
   // Against the target picture itself, warped to where it now is, so that no error builds up
-  // from frame to frame.
+  // from frame to frame. Only the part of the picture round the points is compared.
   const cv::Matx33d guess(predicted);
-  cv::Mat warped;
-  cv::warpPerspective(state.picture, warped, guess * state.storedToOriginal, grey.size(),
-                      cv::INTER_LINEAR, cv::BORDER_CONSTANT);
   std::vector<cv::Point2f> expected;
   cv::perspectiveTransform(state.onTarget, expected, guess);
-  std::vector<cv::Point2f> corrected = expected;
-  cv::calcOpticalFlowPyrLK(warped, grey, expected, corrected, found, errors, {15, 15}, 1, stop,
-                           cv::OPTFLOW_USE_INITIAL_FLOW);
+  const cv::Rect around = (cv::boundingRect(expected) + cv::Size(2 * kMargin, 2 * kMargin) -
+                           cv::Point(kMargin, kMargin)) &
+                          cv::Rect(0, 0, grey.cols, grey.rows);
+  if (around.width < 2 * kMargin || around.height < 2 * kMargin) return lose();
+  const cv::Matx33d shift(1, 0, -around.x, 0, 1, -around.y, 0, 0, 1);
+  cv::Mat warped;
+  cv::warpPerspective(state.picture, warped, shift * guess * state.storedToOriginal, around.size(),
+                      cv::INTER_LINEAR, cv::BORDER_CONSTANT);
+  std::vector<cv::Point2f> local(expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    local[i] =
+        expected[i] - cv::Point2f(static_cast<float>(around.x), static_cast<float>(around.y));
+  }
+  std::vector<cv::Point2f> corrected = local;
+  cv::calcOpticalFlowPyrLK(warped, grey(around), local, corrected, found, errors, kCorrectionWindow,
+                           1, kCorrectionStop, cv::OPTFLOW_USE_INITIAL_FLOW);
+  for (auto& point : corrected) {
+    point += cv::Point2f(static_cast<float>(around.x), static_cast<float>(around.y));
+  }
   from.clear();
   to.clear();
   for (size_t i = 0; i < corrected.size(); ++i) {
@@ -377,13 +404,13 @@ std::optional<ImageSighting> ImageFollower::Follow(const CameraImage& image) {
   const int inliers = cv::countNonZero(mask);
   const cv::Matx33d homography(fitted);
   // A picture that no longer shows the target (covered, black, another scene) agrees poorly.
-  // A picture that no longer shows the target (covered, black, another scene) agrees poorly.
   if (inliers < kLeastFollowed || inliers * 2 < std::ssize(from) ||
       !IsPlausible(homography, state.pictureSize, grey.size())) {
     return lose();
   }
   state.homography = homography;
   state.previous = grey.clone();
+  state.previousPyramid = std::move(pyramid);
   cv::perspectiveTransform(state.onTarget, state.previousPoints, homography);
   return ImageSighting{FromMatx(homography), inliers};
 }

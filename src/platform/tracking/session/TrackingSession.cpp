@@ -1,6 +1,7 @@
 #include "platform/tracking/session/TrackingSession.h"
 
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -58,6 +59,8 @@ struct TrackingSession::Live {
   /// Counts the steps since the session started.
   int64_t step = 0;
   double lastPictureTime = 0;
+  /// When the picture last differed from the one before.
+  double lastChangeTime = 0;
 
   /// Back to detecting, with any search under way dropped.
   static void Drop(Observed& entry) {
@@ -121,6 +124,31 @@ bool SwitchTorch(bool isOn) {
     Log::Exception(std::current_exception());
   }
   return false;
+}
+
+/// Black or blank: a picture with nothing in it to track. It looks at a grid of some twenty
+/// thousand pixels, enough to see a target of a few percent of the picture.
+bool ShowsNothing(const tracking::CameraImage& image) {
+  using tracking::ImagePixelFormat;
+  const int step = std::max(1, std::min(image.Width(), image.Height()) / 120);
+  const int channels = image.Format() == ImagePixelFormat::Nv21 ? 1 : BytesPerPixel(image.Format());
+  double sum = 0;
+  double squares = 0;
+  int count = 0;
+  for (int y = 0; y < image.Height(); y += step) {
+    const uint8_t* const row = image.Row(y);
+    for (int x = 0; x < image.Width(); x += step) {
+      const uint8_t* const pixel = row + static_cast<ptrdiff_t>(x) * channels;
+      const double luma =
+          channels < 3 ? pixel[0] : 0.299 * pixel[0] + 0.587 * pixel[1] + 0.114 * pixel[2];
+      sum += luma;
+      squares += luma * luma;
+      ++count;
+    }
+  }
+  const double mean = sum / count;
+  const double spread = std::sqrt(std::max(0.0, squares / count - mean * mean));
+  return mean < TrackingSession::kBlackLevel || spread < TrackingSession::kBlankSpread;
 }
 
 /// The worker touches only the tracker's model, the picture and the search's result.
@@ -269,9 +297,13 @@ void TrackingSession::Start(TrackingCamera& camera) {
   _live->camera = camera;
   _live->hasPicture = false;
   _live->latest.reset();
+  // What the camera took before the start is old news, and may not even be of this camera.
+  const auto delivered = AppWide<CameraFrames>().Latest();
+  _live->latestNumber = delivered ? delivered->number : 0;
   _live->converted = {};
   _live->step = 0;
   _live->lastPictureTime = AppWide<Clock>().UnscaledTime();
+  _live->lastChangeTime = _live->lastPictureTime;
 }
 
 void TrackingSession::Stop(TrackingCamera& camera) {
@@ -309,19 +341,9 @@ void TrackingSession::Step() {
 
   const double now = AppWide<Clock>().UnscaledTime();
   const auto delivered = AppWide<CameraFrames>().Latest();
-  const bool isNew = delivered && (!live.latest || delivered->number != live.latestNumber);
+  const bool isNew = delivered && delivered->number != live.latestNumber;
   if (!isNew) {
-    // A camera that stopped, or froze, leaves nothing on its targets.
-    if (now - live.lastPictureTime >= kCameraTimeout.count()) {
-      std::vector<Ref<TargetObserver>> observers;
-      for (Live::Observed& entry : live.observed) {
-        Live::Drop(entry);
-        observers.push_back(entry.observer);
-      }
-      for (const Ref<TargetObserver>& observer : observers) {
-        if (observer) observer->Report({});
-      }
-    }
+    if (now - live.lastPictureTime >= kCameraTimeout.count()) LoseTargets();
     return;
   }
   std::shared_ptr<const tracking::CameraFrame> picture;
@@ -331,15 +353,21 @@ void TrackingSession::Step() {
     Log::Exception(std::current_exception());
     return;
   }
+  if (!live.latest || live.latest->image != picture->image) live.lastChangeTime = now;
   live.latest = picture;
   live.latestNumber = delivered->number;
   live.converted = {};
   live.hasPicture = true;
   live.lastPictureTime = now;
   ++live.step;
+  if (now - live.lastChangeTime >= kFrozenTime.count() || ShowsNothing(picture->image)) {
+    LoseTargets();
+    return;
+  }
 
   // Copied, since an observer's handlers may switch observers on and off.
   std::vector<Live::Observed*> entries;
+  entries.reserve(live.observed.size());
   for (Live::Observed& entry : live.observed) entries.push_back(&entry);
   std::vector<std::pair<Ref<TargetObserver>, TrackedPose>> reports;
   for (Live::Observed* entry : entries) {
@@ -371,6 +399,18 @@ void TrackingSession::Step() {
   }
   for (auto& [observer, tracked] : reports) {
     if (observer && observer->_isObserved) observer->Report(tracked);
+  }
+}
+
+void TrackingSession::LoseTargets() {
+  std::vector<Ref<TargetObserver>> observers;
+  observers.reserve(_live->observed.size());
+  for (Live::Observed& entry : _live->observed) {
+    Live::Drop(entry);
+    observers.push_back(entry.observer);
+  }
+  for (const Ref<TargetObserver>& observer : observers) {
+    if (observer && observer->_isObserved) observer->Report({});
   }
 }
 

@@ -67,12 +67,23 @@ class DevicePoseTracker {
 /// result is applied a fixed number of frames after the picture was taken, so that a run at fixed
 /// steps is repeatable; a found target is followed frame to frame in the frame loop. Main thread
 /// only.
+///
+/// A camera that shows nothing loses every target and does nothing else: no error, and the session
+/// runs on and searches again once the pictures are good. That is a camera that stops delivering,
+/// one whose pictures stay the same bytes (a frozen camera, since a real sensor's noise changes
+/// every frame), and a black or blank picture, such as a covered lens or a white wall.
 class TrackingSession {
  public:
   /// The frames from a picture to its detection's result.
   static constexpr int kDetectionFrames = 2;
   /// With no new picture for this long, every target is lost.
   static constexpr Seconds kCameraTimeout{0.5};
+  /// With pictures that stay the same bytes for this long, every target is lost.
+  static constexpr Seconds kFrozenTime{1};
+  /// A picture darker than this on average, of 255, is black.
+  static constexpr double kBlackLevel = 8;
+  /// A picture whose brightness varies less than this, as a standard deviation of 255, is blank.
+  static constexpr double kBlankSpread = 3;
 
   TrackingSession();
   ~TrackingSession();
@@ -151,6 +162,8 @@ class TrackingSession {
   void ResetTargets();
   /// One frame's tracking: runs at the start of each frame while a camera is enabled.
   void Step();
+  /// Every observer to no pose, with its lost event, and back to searching once pictures are good.
+  void LoseTargets();
 
   State _state = State::Off;
   std::array<TrackerLoader, 4> _loaders;

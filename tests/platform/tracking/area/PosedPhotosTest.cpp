@@ -1,6 +1,9 @@
+#include <glm/gtc/quaternion.hpp>
+
 #include <fstream>
 
 #include "platform/tracking/area/PosedPhotos.h"
+#include "platform/tracking/camera/CameraFiles.h"
 #include "support/AppTest.h"
 
 namespace miravo::tracking {
@@ -8,6 +11,13 @@ namespace {
 
 class PosedPhotosTest : public AppTest {
  protected:
+  static std::vector<std::string> ReadWholeLines(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
   void Write(const std::string& name, const std::string& text) const {
     std::filesystem::create_directories((Folder() / name).parent_path());
     std::ofstream(Folder() / name) << text;
@@ -45,6 +55,49 @@ TEST_F(PosedPhotosTest, ReadsPosesAndCamerasInOpenCvsConvention) {
   EXPECT_DOUBLE_EQ(photos[1].camera.fx, 500);
   EXPECT_DOUBLE_EQ(photos[1].camera.cy, 239.5);
   EXPECT_EQ(photos[1].translation, glm::dvec3(0, 0, 5));
+}
+
+TEST_F(PosedPhotosTest, WrittenPhotosReadBackExactlyWithTheirPictures) {
+  const PhotoCamera plain{{4, 2}, 500.25, 499.75, 1.5, 0.5};
+  PhotoCamera lens = plain;
+  lens.k1 = -0.125;
+  lens.p2 = 1e-4;
+  std::vector<PosedPhoto> photos;
+  for (int index = 0; index < 3; ++index) {
+    PosedPhoto photo;
+    photo.name = "photo" + std::to_string(index) + ".png";
+    photo.camera = index == 1 ? lens : plain;
+    photo.rotation =
+        glm::mat3_cast(glm::angleAxis(0.3 + index, glm::normalize(glm::dvec3(1, 2, 3))));
+    photo.translation = {0.1 * index, -1.0 / 3, 7};
+    photos.push_back(photo);
+  }
+  CameraImage grey(4, 2, ImagePixelFormat::Grayscale);
+  grey.Bytes()[5] = 200;
+  CameraImage colour(4, 2, ImagePixelFormat::Rgba8888);
+  for (uint8_t& byte : colour.Bytes()) byte = 255;
+  colour.Bytes()[0] = 9;
+  WritePosedPhotos(Folder() / "out", photos, {grey, colour, grey});
+
+  const auto read = ReadPosedPhotos(Folder() / "out");
+  ASSERT_EQ(read.size(), photos.size());
+  for (size_t at = 0; at < read.size(); ++at) {
+    EXPECT_EQ(read[at].name, photos[at].name);
+    EXPECT_EQ(read[at].camera, photos[at].camera) << at;
+    EXPECT_EQ(read[at].translation, photos[at].translation);
+    for (int column = 0; column < 3; ++column) {
+      for (int row = 0; row < 3; ++row) {
+        EXPECT_NEAR(read[at].rotation[column][row], photos[at].rotation[column][row], 1e-12);
+      }
+    }
+  }
+  // Photos of one camera share its line.
+  EXPECT_THAT(ReadWholeLines(Folder() / "out/cameras.txt"), testing::SizeIs(3));
+  EXPECT_EQ(ReadCameraImage(read[0].file).ConvertedTo(ImagePixelFormat::Grayscale), grey);
+  EXPECT_EQ(ReadCameraImage(read[1].file).ConvertedTo(ImagePixelFormat::Rgba8888), colour);
+
+  photos[2].name = "../escape.png";
+  EXPECT_THROW(WritePosedPhotos(Folder() / "out", photos, {grey, colour, grey}), ArgumentError);
 }
 
 TEST_F(PosedPhotosTest, RefusesAFolderItCannotReadNamingTheFileAndLine) {

@@ -76,7 +76,8 @@ TEST_F(TrackingSessionTest, RunsOnceInitialisedWithAnEnabledCameraThatHasPicture
   camera->SetEnabled(false);
   EXPECT_FALSE(session.IsRunning());
   camera->SetEnabled(true);
-  EXPECT_FALSE(session.IsRunning()) << "a restart waits for a new picture";
+  RunFrames();
+  EXPECT_FALSE(session.IsRunning()) << "a restart waits for a picture taken after it";
   Show(std::nullopt);
   EXPECT_TRUE(session.IsRunning());
 }
@@ -106,8 +107,8 @@ TEST_F(TrackingSessionTest, FindsATargetAFixedNumberOfFramesAfterItsPictureAndFo
   Show(std::nullopt);
   EXPECT_EQ(observer->Status(), PoseStatus::NoPose);
   EXPECT_THAT(events, ElementsAre("found", "lost"));
-  EXPECT_EQ(FramesUntilFound(*observer, {0, 0, 1}), 2 * TrackingSession::kDetectionFrames)
-      << "the search of the empty picture goes first";
+  EXPECT_EQ(FramesUntilFound(*observer, {0, 0, 1}), 1 + TrackingSession::kDetectionFrames)
+      << "a blank picture is not searched";
   EXPECT_THAT(events, ElementsAre("found", "lost", "found"));
 }
 
@@ -145,6 +146,47 @@ TEST_F(TrackingSessionTest, ACameraThatStopsLosesTheTargetsAndNothingElse) {
   EXPECT_THAT(events, ElementsAre("found", "lost"));
   EXPECT_TRUE(camera->IsEnabled());
   EXPECT_EQ(FramesUntilFound(*observer, {0, 0, 1}), 1 + TrackingSession::kDetectionFrames);
+}
+
+TEST_F(TrackingSessionTest, ABlackBlankOrFrozenPictureLosesTheTargetAndNothingElse) {
+  const auto camera = StartCamera();
+  const auto observer = Observe();
+  const auto solid = [](uint8_t level) {
+    CameraFrame frame = PaintMarker(kRed, std::nullopt);
+    std::ranges::fill(frame.pixels, level);
+    return frame;
+  };
+  const CameraFrame still = PaintMarker(kRed, Vec3(0.05f, 0, 1));
+  struct Case {
+    const char* name;
+    CameraFrame picture;
+    Seconds duration;
+  };
+  for (const Case& c : {Case{"black", solid(4), kFrame}, Case{"blank", solid(235), kFrame},
+                        Case{"frozen", still, TrackingSession::kFrozenTime}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_GT(FramesUntilFound(*observer, {0.05f, 0, 1}), 0);
+    events.clear();
+    const auto show = [&](Seconds duration) {
+      for (int frame = 0; frame < std::lround(duration / kFrame); ++frame) {
+        AppWide<CameraFrames>().Put(c.picture);
+        RunFrames();
+      }
+    };
+    show(c.duration * 0.8);
+    if (c.duration > kFrame) EXPECT_TRUE(observer->IsFound()) << "a still scene for a while";
+    show(c.duration * 0.25);
+    EXPECT_EQ(observer->Status(), PoseStatus::NoPose);
+    EXPECT_THAT(events, ElementsAre("lost"));
+    EXPECT_TRUE(session.IsRunning());
+    EXPECT_TRUE(camera->IsEnabled());
+
+    show(Seconds(0.5));
+    EXPECT_THAT(events, ElementsAre("lost")) << "nothing is searched for meanwhile";
+    EXPECT_EQ(FramesUntilFound(*observer, {0, 0.05f, 1}), 1 + TrackingSession::kDetectionFrames)
+        << "found again in the first good picture";
+    EXPECT_THAT(events, ElementsAre("lost", "found"));
+  }
 }
 
 TEST_F(TrackingSessionTest, ABadDatasetOrAnUnknownKindFailsTheObserverWithTheReason) {
