@@ -16,6 +16,7 @@ constexpr auto kTourHelp = R"(A tour is one step a line; NAME is the end of an a
   host JSON             pause    resume           stand X Y Z YAW PITCH
   open-module [ID]      the host's start messages again, for another world if one is given
   switch ID             leaves the storybook for the one of another entry id
+  collect NAME          posts the badge, as the module does once its lens was captured
   server serve|fail|stall [PATH-PART]   how the player's content server answers from now on
   phone COMMAND...      sets the simulated phone's state; docs/player.md lists the commands)";
 

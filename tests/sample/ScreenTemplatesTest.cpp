@@ -91,7 +91,20 @@ TEST_F(ScreenTemplatesTest, EachScreenHasTheChildrenAndTagsThatItsPanelBindsBy) 
         "Container/SafeArea/Content/BottomPanel/StartButtonPanel/CollectibleButton/progress"},
        {}},
       {"UI/Panels/LoadingPanel.prefab", {"Window/Label"}, {}},
-      {"UI/Toasts/CollectedToast.prefab", {"SafeArea/Card"}, {}},
+      {"UI/Toasts/CollectedToast.prefab",
+       {"SafeArea/Card"},
+       {"Toast_CollectibleItem", "Toast_CheckItNowButton"}},
+      {"UI/Panels/CollectionPage.prefab",
+       {},
+       {"CollectionPage_CloseButton", "CollectionPage_CollectibleItem"}},
+      {"UI/Panels/CollectibleCompletePage.prefab",
+       {},
+       {"CollectibleCompletePage_CheckItNowButton", "CollectibleCompletePage_CloseButton"}},
+      {"UI/Panels/CollectibleLoadingPage.prefab", {}, {"Loading_CollectibleItem"}},
+      {"UI/Panels/GameLandingPage.prefab",
+       {"Container/SafeArea/HelpButton", "Container/SafeArea/HomeButton",
+        "Container/SafeArea/Content/BottomPanel/StartButtonPanel/Start Button"},
+       {}},
   };
   for (const Case& screen : cases) {
     const Ref<Template> stored = Screen(screen.path);

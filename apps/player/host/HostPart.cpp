@@ -1,9 +1,11 @@
 #include "player/host/HostPart.h"
 
+#include "hostbridge/emulator/StubNativeSide.h"
 #include "hostbridge/messaging/MessageJson.h"
 #include "hostbridge/messaging/NativeMessageBroker.h"
 #include "hostbridge/messaging/NativeMessageConstants.h"
 #include "hostbridge/messaging/NativeMessageReceiver.h"
+#include "platform/core/loop/Waits.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/assets/FolderAssets.h"
 #include "platform/scene/templates/Template.h"
@@ -15,6 +17,8 @@ namespace {
 using Incoming = NativeMessageConstants::Incoming;
 
 constexpr std::string_view kHomeTemplate = "Host/Home";
+/// How long the park's services take to answer, about as long as over a phone's network.
+constexpr Seconds kServiceTime{0.6};
 
 void Send(std::string_view action, const std::string& value) {
   NativeMessageReceiver::instance()->SendMessageToDispatcher(
@@ -29,7 +33,20 @@ void HostHome::Methods(MethodList& methods) {
 }
 
 HostPart::HostPart(StartMessages start) : _start(std::move(start)) {
-  NativeMessageBroker::Instance().OnSentToNative.Add(this, &HostPart::OnModuleMessage);
+  auto& broker = NativeMessageBroker::Instance();
+  broker.OnSentToNative.Add(this, &HostPart::OnModuleMessage);
+  broker.HostAnswers = Callback<bool(const MessageJson&)>(this, &HostPart::Answer);
+}
+
+bool HostPart::Answer(const MessageJson& request) {
+  auto reply = _collectibles.Answer(request);
+  if (reply) Deliver(*std::move(reply)).Forget();
+  return reply.has_value();
+}
+
+Task<> HostPart::Deliver(MessageJson reply) {
+  co_await Delay(kServiceTime);
+  StubNativeSide::SendMessageToUnity(reply.action, reply.value, reply.messageId);
 }
 
 void HostPart::OpenModule(const std::optional<std::string>& world) {

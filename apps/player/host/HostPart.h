@@ -4,7 +4,9 @@
 #include <string>
 
 #include "platform/core/tasks/Event.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/scene/Component.h"
+#include "player/host/HostCollectibles.h"
 
 namespace miravo {
 
@@ -32,7 +34,8 @@ class HostHome : public Component {
 /// What the player does as the app around the module. It opens the module with the four start
 /// messages. When the module hands the screen back with "CloseUnity", the module's view goes and
 /// the host's home page shows, from which the visitor opens the module again. The module itself
-/// stays loaded, waiting in its client-start scene, as it does in a phone app.
+/// stays loaded, waiting in its client-start scene, as it does in a phone app. It answers the
+/// collectible calls itself; the emulator answers the rest.
 class HostPart : public Object {
  public:
   /// Listens to what the module sends from now on.
@@ -43,10 +46,14 @@ class HostPart : public Object {
   void OpenModule(const std::optional<std::string>& world = std::nullopt);
 
  private:
+  bool Answer(const MessageJson& request);
+  /// Hands the reply to the module once the host's service has taken its time.
+  Task<> Deliver(MessageJson reply);
   void OnModuleMessage(const std::string& envelope);
   void ShowHome();
 
   StartMessages _start;
+  HostCollectibles _collectibles;
   Ref<SceneObject> _home;
 };
 

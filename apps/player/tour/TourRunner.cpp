@@ -6,6 +6,7 @@
 #include <thread>
 #include <tuple>
 
+#include "gameplay/collectible/ICollectibleNativeService.h"
 #include "platform/core/loop/FrameLoop.h"
 #include "platform/inject/Scopes.h"
 #include "platform/render/Renderer.h"
@@ -128,6 +129,7 @@ TourRunner::Action TourRunner::Compile(const TourStep& step) {
           {"type TEXT", Bind(&TourRunner::Type)},
           {"host JSON", Bind(&TourRunner::Host)},
           {"switch ID", Bind(&TourRunner::SwitchStorybook)},
+          {"collect NAME", Bind(&TourRunner::Collect)},
           {"pause", Bind(&TourRunner::Pause)},
           {"resume", Bind(&TourRunner::Resume)},
           {"stand X Y Z YAW PITCH", Bind(&TourRunner::Stand)},
@@ -258,12 +260,23 @@ void TourRunner::SetServerMood(ServerMood mood, std::string pathPart) {
   Frames(1);
 }
 
-void TourRunner::SwitchStorybook(std::string entryId) {
+template <class T>
+Ref<T> TourRunner::FromStorybook() {
   const auto context = AppWide<SceneManager>().SceneRoot().GetComponentInChildren<Context>();
-  const auto lifecycle =
-      context ? context->GetContainer()->TryResolve<AppLifeCycleManager>() : nullptr;
+  return context ? context->GetContainer()->TryResolve<T>() : nullptr;
+}
+
+void TourRunner::SwitchStorybook(std::string entryId) {
+  const auto lifecycle = FromStorybook<AppLifeCycleManager>();
   if (!lifecycle) throw TourError("No storybook runs, so there is none to switch from.");
   lifecycle->NavigateToStoryBook(std::move(entryId)).Forget();
+  Frames(1);
+}
+
+void TourRunner::Collect(std::string name) {
+  const auto collectibles = FromStorybook<ICollectibleNativeService>();
+  if (!collectibles) throw TourError("The running storybook has no collectibles.");
+  collectibles->PostCollectiblesRequest(std::move(name), "badge").Forget();
   Frames(1);
 }
 

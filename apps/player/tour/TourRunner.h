@@ -40,10 +40,15 @@ class TourRunner {
   void Host(std::string message);
   void OpenModule(const std::optional<std::string>& world);
   void SwitchStorybook(std::string entryId);
+  void Collect(std::string name);
   void SetServerMood(ServerMood mood, std::string pathPart);
   void Pause();
   void Resume();
   void Stand(float x, float y, float z, float yaw, float pitch);
+
+  /// The service of the running storybook's container; none without a storybook or the service.
+  template <class T>
+  static Ref<T> FromStorybook();
 
   bool RunUntil(const std::function<bool()>& condition, Seconds limit);
   Vec2 PointOf(const std::string& name);

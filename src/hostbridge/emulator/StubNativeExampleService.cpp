@@ -38,7 +38,9 @@ std::string StubNativeExampleService::PostCollectableResponseJson(
     const NativeHttpAPIRequest& request) const {
   const auto posted = FromJson<std::optional<CollectiblesDTO>>(request.data.value_or(""),
                                                                {.source = "posted collectibles"});
-  return Respond(request, 200, posted ? posted->collectibles : std::vector<CollectibleItemDTO>());
+  return Respond(request, 200,
+                 posted ? posted->collectibles.value_or(std::vector<CollectibleItemDTO>())
+                        : std::vector<CollectibleItemDTO>());
 }
 
 std::string StubNativeHttpHandler::GetResponse(std::string_view requestJson) const {

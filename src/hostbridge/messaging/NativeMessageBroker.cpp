@@ -28,7 +28,8 @@ NativeMessageBroker::NativeMessageBroker() : _sender(ChooseSender()) {
 }
 
 void NativeMessageBroker::SendMessageToNative(const std::string& message) {
-  _sender->SendMessageToNative(message);
+  if (!HostAnswers || !HostAnswers(MessageJson::Parse(message)))
+    _sender->SendMessageToNative(message);
   OnSentToNative.RaiseAndLogErrors(message);
 }
 

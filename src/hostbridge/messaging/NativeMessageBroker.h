@@ -6,6 +6,7 @@
 #include "hostbridge/messaging/INativeMessageSender.h"
 #include "hostbridge/messaging/MessageJson.h"
 #include "platform/core/loop/AppWide.h"
+#include "platform/core/tasks/Callback.h"
 #include "platform/core/tasks/CompletionSource.h"
 #include "platform/core/tasks/Event.h"
 
@@ -24,8 +25,8 @@ class NativeMessageBroker : public Object {
 
   static NativeMessageBroker& Instance() { return AppWide<NativeMessageBroker>(); }
 
-  /// Hands the text to the sender as it is. The emulator's errors reach the caller; a real host's
-  /// are logged.
+  /// Hands the text to the sender as it is, unless `HostAnswers` takes it. The emulator's errors
+  /// reach the caller; a real host's are logged.
   void SendMessageToNative(const std::string& message);
   void SendMessageToNative(const MessageJson& message);
 
@@ -52,6 +53,10 @@ class NativeMessageBroker : public Object {
   /// Every envelope that a sender took, whichever it is. A host that plays its part beside the
   /// emulator, as the desktop player does, hears the module here.
   Event<const std::string&> OnSentToNative;
+
+  /// A host that plays its part beside the emulator answers the envelopes for which this gives
+  /// true itself, and no sender sees them. Its replies go to the receiver, as any host's do.
+  Callback<bool(const MessageJson&)> HostAnswers;
 
  private:
   Ref<INativeMessageSender> _sender;

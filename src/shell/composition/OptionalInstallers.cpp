@@ -8,9 +8,12 @@
 #include "ar/start/LensViewLocationCheckingService.h"
 #include "ar/sun/SunConditionService.h"
 #include "content/config/IConfigLoader.h"
+#include "content/update/PatchUpdateSignalBus.h"
+#include "gameplay/gamification/GamificationSetup.h"
 #include "platform/core/base/Log.h"
 #include "platform/media/audio/AudioMixer.h"
 #include "platform/render/drawing/Camera.h"
+#include "shell/objects/SubSceneObjectManager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/usersettings/UserSettingService.h"
 #include "ui/intro/InstructionCellCreator.h"
@@ -64,6 +67,7 @@ void CollectibleOptInstall::Install(Container& /*container*/) {
 
 void GamificationOptInstall::Install(Container& container) {
   BindOnce<SunConditionService>(container);
+  BindOnce<GamificationManager>(container);
   BindOnce<LensViewLocationCheckingService>(container);
 }
 

@@ -20,6 +20,8 @@
 #include "foundation/utilities/Logger.h"
 #include "gameplay/actions/EventActionHandlers.h"
 #include "gameplay/actions/EventActionRouter.h"
+#include "gameplay/collectible/CollectibleNativeService.h"
+#include "gameplay/collectible/CollectibleService.h"
 #include "gameplay/flags/FeatureFlagService.h"
 #include "gameplay/porta/Porta.h"
 #include "hostbridge/analytics/AAManager.h"
@@ -77,6 +79,8 @@ void VantorProjectInstaller::InstallBindings(Container& container) {
   container.Bind<GameStarter>().AsInterfacesAndSelf();
   container.Bind<FeatureFlagService>().AsInterfacesAndSelf();
   container.Bind<LogInNativeService>().AsInterfacesAndSelf();
+  container.Bind<CollectibleNativeService>().AsInterfacesAndSelf();
+  container.Bind<CollectibleService>().AsInterfacesAndSelf();
   container.Bind<LocalDbContext>().As<ISettingDataLoader, IInitializable>();
   container.Bind<UpdatableRepository<StoryInfoModel>>().As<IUpdatableRepository<StoryInfoModel>>();
   container.Bind<UpdatableRepository<UserInfoModel>>().As<IUpdatableRepository<UserInfoModel>>();

@@ -3,6 +3,8 @@
 #include "ar/ArComponents.h"
 #include "content/ContentComponents.h"
 #include "gameplay/GameplayComponents.h"
+#include "gameplay/collection/CollectionComponents.h"
+#include "gameplay/gamification/GamificationComponents.h"
 #include "hostbridge/HostBridgeComponents.h"
 #include "hostbridge/messaging/NativeMessageBroker.h"
 #include "platform/inject/Scopes.h"
@@ -38,6 +40,8 @@ void ModuleLaunch::RegisterComponents() {
   RegisterControlsComponents();
   RegisterDownloadComponents();
   RegisterLandingComponents();
+  RegisterCollectionComponents();
+  RegisterGamificationComponents();
   RegisterArComponents();
 }
 

@@ -13,29 +13,14 @@
 #include "platform/widgets/layout/RectTransform.h"
 #include "shell/lifecycle/AppLifeCycleManager.h"
 #include "shell/startup/UserGlobalSetting.h"
-#include "ui/error/ErrorMessage.h"
+#include "ui/error/ErrorMessageLookup.h"
 #include "ui/framework/IUIManager.h"
-#include "ui/framework/UiPanelAnimationController.h"
 
 namespace miravo {
 namespace {
 
 /// The login failures that the visitor may answer by logging in again.
 constexpr std::string_view kRetryableLoginCodes[] = {"401", "403", "400", "500"};
-
-/// The entry of a mapping, or none.
-template <class Value>
-const Value* Find(const std::optional<OrderedMap<std::string, Value>>& map, std::string_view key) {
-  if (!map) return nullptr;
-  const auto found = map->find(std::string(key));
-  return found == map->end() ? nullptr : &found->second;
-}
-
-template <class Value>
-const Value& At(const std::optional<OrderedMap<std::string, Value>>& map, std::string_view key) {
-  if (const Value* found = Find(map, key)) return *found;
-  throw KeyNotFoundError("The error-message mapping has no entry '" + std::string(key) + "'.");
-}
 
 }  // namespace
 
@@ -52,24 +37,10 @@ Task<> LandingUIPanelV2::OnOpen() {
   if (_arStarterService) {
     _arStarterService->OnStartFailed.Add(this, &LandingUIPanelV2::OfferStartAgain);
   }
+  co_await LandingPanel::OnOpen();
   BindUiObjects().Forget();
   SetUp().Forget();
-  AddButtonOnClickListener(_helpButton, &LandingUIPanelV2::ShowIntroductionPage);
-  AddButtonOnClickListener(_homeButton, &LandingUIPanelV2::NavigateToBaseApp);
-  AddButtonOnClickListener(_startButton, &LandingUIPanelV2::StartArScene);
   if (_userGlobalSetting->QuickStart) SkipLandingPage().Forget();
-  co_return;
-}
-
-Task<> LandingUIPanelV2::OnLeaveForeground() {
-  if (_animationController) _animationController->FadeOut();
-  co_return;
-}
-
-Task<> LandingUIPanelV2::OnReEnterForeground() {
-  if (_animationController) _animationController->FadeIn();
-  _startButton->SetInteractable(true);
-  co_return;
 }
 
 Task<> LandingUIPanelV2::OnClose() {
@@ -81,15 +52,13 @@ Task<> LandingUIPanelV2::OnClose() {
 }
 
 Task<> LandingUIPanelV2::BindUiObjects() {
-  _animationController = Owner().GetComponent<UiPanelAnimationController>();
-  _helpButton = BindUiObj<Button>(HelpButtonPath);
-  _homeButton = BindUiObj<Button>(HomeButtonPath);
-  _startButton = BindUiObj<Button>(StartButtonPath);
   _guestGroupRt = BindUiObj<RectTransform>(GuestGroupPath);
   co_await WaitForFeatureFlags();
   if (!IsCollectibleEnabled()) co_return;
   _collectibleButton = BindUiObj<Button>(CollectibleButtonPath);
   if (_collectibleButton) {
+    // The template keeps the button's group hidden for storybooks without the feature.
+    if (const auto group = _collectibleButton->Owner().Parent()) group->SetActive(true);
     AddButtonOnClickListener(_collectibleButton, &LandingUIPanelV2::ShowCollectiblePanel);
   }
 }
@@ -115,7 +84,7 @@ Task<> LandingUIPanelV2::SetUp() {
 Task<> LandingUIPanelV2::SkipLandingPage() {
   co_await EndOfFrame();
   if (!_userGlobalSetting->QuickStart) co_return;
-  StartArScene();
+  PressStart();
   Log::Warning("[RapidDebug] Skipped landing page");
 }
 
@@ -129,16 +98,11 @@ bool LandingUIPanelV2::IsCollectibleEnabled() const {
   return _featureFlagService->IsFeatureEnabled(FeatureFlagIds::Collectible);
 }
 
-void LandingUIPanelV2::ShowIntroductionPage() {
-  UIManager->ShowPanel(UiPanelType::INTRODUCTION_PAGE, false, {}).Forget();
-}
-
 void LandingUIPanelV2::ShowCollectiblePanel() {
   UIManager->ShowPanelByKey("COLLECTION_PAGE", false, {}).Forget();
 }
 
-void LandingUIPanelV2::StartArScene() {
-  _startButton->SetInteractable(false);
+void LandingUIPanelV2::Start() {
   if (!_arStarterService) {
     Log::Error("[LandingUIPanelV2] This storybook binds no AR start: there is nothing to start.");
     return;
@@ -165,22 +129,19 @@ Task<> LandingUIPanelV2::HandleLoginResult(LoginResponseDTO response) {
   const Ref<ErrorMessageMapping> mapping = co_await _configLoader->GetAsync<ErrorMessageMapping>();
   Log::Info("Login failed with code: " + code);
   Log::Info(std::string("Login failed with message: ") +
-            (Find(mapping->Endpoints, LoginErrorKey) ? "True" : "False"));
+            (FindEntry(mapping->Endpoints, LoginErrorKey) ? "True" : "False"));
 
   // A mapping without the login errors is a fault of the content: it is logged, and nothing shown.
-  const ErrorStatusCodeModel& login = At(mapping->Endpoints, LoginErrorKey);
-  if (const auto* known = Find(login.ErrorStatusCodes, code)) {
+  const ErrorStatusCodeModel& login = EntryAt(mapping->Endpoints, LoginErrorKey);
+  if (const auto* known = FindEntry(login.ErrorStatusCodes, code)) {
     if (std::ranges::find(kRetryableLoginCodes, code) == std::end(kRetryableLoginCodes)) co_return;
-    ErrorMessage message(At(known->ErrorCodes, ErrorMessageMapping::DefaultErrorCodeKey));
+    ErrorMessage message(EntryAt(known->ErrorCodes, ErrorMessageMapping::DefaultErrorCodeKey));
     message.YesAction = Callback<void()>(this, [this] { _logInNativeService->DoLogin(); });
     message.NoAction = Callback<void()>(this, [this] { AskWhetherToLeave(); });
     co_await UIManager->ShowErrorPanel(std::move(message));
     co_return;
   }
-  const auto& unexpected = At(mapping->Endpoints, ErrorMessageMapping::UnexpectedErrorKey);
-  ErrorMessage message(
-      At(At(unexpected.ErrorStatusCodes, ErrorMessageMapping::DefaultErrorStatusKey).ErrorCodes,
-         ErrorMessageMapping::DefaultErrorCodeKey));
+  ErrorMessage message = UnexpectedErrorMessage(*mapping);
   message.YesAction = Callback<void()>(this, [this] { AskWhetherToLeave(); });
   co_await UIManager->ShowErrorPanel(std::move(message));
 }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ui/framework/UIPanel.h"
+#include "ui/landing/LandingPanel.h"
 
 namespace miravo {
 
@@ -13,7 +13,6 @@ class IConfigLoader;
 class IFeatureFlagService;
 class ILogInNativeService;
 class RectTransform;
-class UiPanelAnimationController;
 struct LoginResponseDTO;
 struct UserGlobalSetting;
 
@@ -24,10 +23,7 @@ struct UserGlobalSetting;
 /// answers every login result that the host reports while it is open, covered or not. The start
 /// button is off from its tap until a panel above closes, or the start ends in an error.
 ///
-/// What the template holds, by path below the panel:
-/// - a `UiPanelAnimationController` on the panel's own object, whose fade-out and fade-in play
-///   when a panel covers this one and when it comes back;
-/// - `HelpButtonPath`, `HomeButtonPath`, `StartButtonPath`: buttons;
+/// What the template holds, by path below the panel, beside what every landing screen has:
 /// - `GuestGroupPath`: an object that is hidden when the panel opens;
 /// - `CollectibleButtonPath`: a button, used only with the "Collectible" feature.
 /// A missing widget is skipped, with a warning, except the start button, which must be there.
@@ -35,12 +31,8 @@ struct UserGlobalSetting;
 /// The AR start and the collectible services come from the storybook's modules: without the AR
 /// start the start button logs an error, and with the feature on but no collectible services the
 /// panel logs one and fetches nothing.
-class LandingUIPanelV2 : public UIPanel {
+class LandingUIPanelV2 : public LandingPanel {
  public:
-  static constexpr std::string_view HelpButtonPath = "Container/SafeArea/HelpButton";
-  static constexpr std::string_view HomeButtonPath = "Container/SafeArea/HomeButton";
-  static constexpr std::string_view StartButtonPath =
-      "Container/SafeArea/Content/BottomPanel/StartButtonPanel/Start Button";
   static constexpr std::string_view GuestGroupPath =
       "Container/SafeArea/Content/BottomPanel/GuestGroup";
   static constexpr std::string_view CollectibleButtonPath =
@@ -49,11 +41,13 @@ class LandingUIPanelV2 : public UIPanel {
   static constexpr std::string_view LoginErrorKey = "Login";
 
   Task<> OnOpen() override;
-  Task<> OnLeaveForeground() override;
-  Task<> OnReEnterForeground() override;
   Task<> OnClose() override;
 
   void Inject(const Injector& inject) override;
+
+ protected:
+  /// Into the AR start flow.
+  void Start() override;
 
  private:
   Task<> BindUiObjects();
@@ -62,9 +56,7 @@ class LandingUIPanelV2 : public UIPanel {
   Task<> WaitForFeatureFlags();
   bool IsCollectibleEnabled() const;
 
-  void ShowIntroductionPage();
   void ShowCollectiblePanel();
-  void StartArScene();
   /// A start that ended in an error showed nothing: the visitor may try again.
   void OfferStartAgain();
 
@@ -73,10 +65,6 @@ class LandingUIPanelV2 : public UIPanel {
   void RequestCollectibles();
   void AskWhetherToLeave();
 
-  Ref<UiPanelAnimationController> _animationController;
-  Ref<Button> _helpButton;
-  Ref<Button> _homeButton;
-  Ref<Button> _startButton;
   Ref<RectTransform> _guestGroupRt;
   Ref<Button> _collectibleButton;
 

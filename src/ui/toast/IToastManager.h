@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <string>
 #include <string_view>
 
@@ -17,9 +18,10 @@ class IToastManager {
  public:
   virtual ~IToastManager() = default;
 
-  /// Creates the toast of a key of the storybook's toast model and queues it. Done once the toasts
-  /// that this call played are gone, or at once when another toast is on screen.
-  virtual Task<> ShowToast(std::string toastKey) = 0;
+  /// Creates the toast of a key of the storybook's toast model and queues it, with what it is
+  /// about in `userData` (its `ToastUiController::UserData`). Done once the toasts that this call
+  /// played are gone, or at once when another toast is on screen.
+  virtual Task<> ShowToast(std::string toastKey, std::any userData = {}) = 0;
   /// Hides the toast on screen, whatever its key (a warning when it differs), and plays the next.
   virtual Task<> HideToast(std::string toastKey) = 0;
   /// Destroys the queued toasts, then hides the one on screen.

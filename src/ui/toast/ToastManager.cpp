@@ -16,7 +16,7 @@ ToastManager::ToastManager(Ref<UiComponent> uiComponent,
       _mainSceneObjectManager(std::move(mainSceneObjectManager)),
       _storyBookConfig(std::move(storyBookConfig)) {}
 
-Task<> ToastManager::ShowToast(std::string toastKey) {
+Task<> ToastManager::ShowToast(std::string toastKey, std::any userData) {
   const Ref<UiModel> model = _storyBookConfig->ToastUiModel();
   const std::string prefix = model ? model->Prefix.value_or("") : "";
   if (prefix.empty()) {
@@ -33,6 +33,7 @@ Task<> ToastManager::ShowToast(std::string toastKey) {
     co_return;
   }
   toast->ToastKey = std::move(toastKey);
+  toast->UserData = std::move(userData);
   _queue.push_back(toast);
   co_await Play();
 }

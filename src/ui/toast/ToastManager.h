@@ -24,7 +24,7 @@ class ToastManager : public Service<IToastManager> {
   ToastManager(Ref<UiComponent> uiComponent, Ref<MainSceneObjectManager> mainSceneObjectManager,
                Ref<IStoryBookConfig> storyBookConfig);
 
-  Task<> ShowToast(std::string toastKey) override;
+  Task<> ShowToast(std::string toastKey, std::any userData = {}) override;
   Task<> HideToast(std::string toastKey) override;
   Task<> HideAllToasts() override;
 

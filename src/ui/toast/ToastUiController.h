@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <string>
 
 #include "platform/inject/Injector.h"
@@ -33,6 +34,8 @@ class ToastUiController : public Component {
  public:
   /// The toast key it was made for.
   std::string ToastKey;
+  /// What the toast is about, as it was shown; its content reads it.
+  std::any UserData;
   /// Seconds of scaled time between the open and the close.
   float DisplayDuration = 0;
 

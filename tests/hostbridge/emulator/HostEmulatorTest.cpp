@@ -99,9 +99,9 @@ TEST_F(HostEmulatorTest, GivesTheDefaultPositionWhateverADebugToolPinned) {
 
 TEST_F(HostEmulatorTest, GivesTheFixedCollectibleConfiguration) {
   const auto config = FromJson<CollectiblesDTO>(DecodeBase64(Ask("LoadCollectibleConfig")));
-  ASSERT_EQ(config.collectibles.size(), 3u);
-  for (const auto& item : config.collectibles) {
-    EXPECT_FALSE(item.name.empty());
+  ASSERT_EQ(config.collectibles->size(), 3u);
+  for (const auto& item : *config.collectibles) {
+    EXPECT_FALSE(item.name.value_or("").empty());
     EXPECT_EQ(item.type, "badge");
   }
 }
@@ -115,15 +115,15 @@ TEST_F(HostEmulatorTest, AnswersApiCallsFromItsRoutesAndFailsTheCallerForAnyOthe
   const auto collection = Await(api.SendRequestAsync<CollectiblesDTO>(get));
   EXPECT_EQ(collection.request_id, get.request_id);
   EXPECT_EQ(collection.statusCode, 200);
-  ASSERT_EQ(collection.data.data.collectibles.size(), 2u);
-  EXPECT_EQ(collection.data.data.collectibles[1].name, "Flurrit");
+  ASSERT_EQ(collection.data.data.collectibles->size(), 2u);
+  EXPECT_EQ(collection.data.data.collectibles->at(1).name, "Flurrit");
 
   NativeHttpAPIRequest post;
   post.method = "POST";
   post.url = "/uds/svc/collectibles/";
   post.data = R"({"collectibles": [{"name": "Lanternfall Arch", "type": "badge"}]})";
   const auto echo = Await(api.SendRequestAsync<CollectiblesDTO>(post));
-  EXPECT_EQ(echo.data.data.collectibles.at(0).name, "Lanternfall Arch");
+  EXPECT_EQ(echo.data.data.collectibles->at(0).name, "Lanternfall Arch");
 
   NativeHttpAPIRequest unknown;
   unknown.method = "DELETE";

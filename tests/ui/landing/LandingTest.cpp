@@ -38,14 +38,49 @@ struct FakeLogIn : Service<ILogInNativeService> {
   int logins = 0;
 };
 
-struct FakeCollectibles : Service<ICollectibleService, ICollectibleNativeService> {
-  void LoadCollectibleConfig() override { ++configLoads; }
-  Task<> GetCollectiblesRequest() override {
-    ++fetches;
-    return Task<>();
-  }
+/// Counts the collectible calls that the landing page makes, of both services.
+struct CollectibleCalls {
   int configLoads = 0;
   int fetches = 0;
+};
+
+struct FakeCollectibleService : Service<ICollectibleService> {
+  explicit FakeCollectibleService(CollectibleCalls& calls) : calls(calls) {}
+  const std::string& ToastCollectionId() const override { return none; }
+  void LoadCollectibleConfig() override { ++calls.configLoads; }
+  std::optional<CollectibleItemModel> GetCollectibleItemByName(std::string_view) const override {
+    return std::nullopt;
+  }
+  std::optional<CollectibleItemModel> GetCollectibleItemByFilterId(
+      std::string_view) const override {
+    return std::nullopt;
+  }
+  const std::vector<CollectibleItem>& GetCollectibles() const override { return items; }
+
+  CollectibleCalls& calls;
+  std::string none;
+  std::vector<CollectibleItem> items;
+};
+
+struct FakeCollectibleHost : Service<ICollectibleNativeService> {
+  explicit FakeCollectibleHost(CollectibleCalls& calls) : calls(calls) {}
+  Event<const std::optional<CollectiblesDTO>&>& OnSetCollectiblesResponse() override {
+    return answered;
+  }
+  Event<const std::optional<CollectiblesDTO>&>& OnUpdateCollectibleResponse() override {
+    return answered;
+  }
+  const std::string& OnProgressCollectibleId() const override { return none; }
+  Task<std::string> LoadCollectibleConfig() override { return TaskOf(std::string()); }
+  Task<> GetCollectiblesRequest() override {
+    ++calls.fetches;
+    return Task<>();
+  }
+  Task<> PostCollectiblesRequest(std::string, std::string) override { return Task<>(); }
+
+  CollectibleCalls& calls;
+  Event<const std::optional<CollectiblesDTO>&> answered;
+  std::string none;
 };
 
 /// Serves the error-message mapping from its text.
@@ -96,8 +131,8 @@ class LandingTest : public ScreenSceneTest<> {
                   container.BindInstance(_login).As<ILogInNativeService>();
                   if (withAr) container.BindInstance(_ar).As<IArStarterService>();
                   if (withCollectibles) {
-                    container.BindInstance(_collectibles)
-                        .As<ICollectibleService, ICollectibleNativeService>();
+                    container.BindInstance(_collectibleService).As<ICollectibleService>();
+                    container.BindInstance(_collectibleHost).As<ICollectibleNativeService>();
                   }
                 }});
     Await(Get<IUIManager>()->ShowPanel(UiPanelType::LANDING_PAGE));
@@ -114,7 +149,9 @@ class LandingTest : public ScreenSceneTest<> {
   Ref<FakeArStarter> _ar = Make<FakeArStarter>();
   Ref<FakeFeatureFlags> _flags = Make<FakeFeatureFlags>();
   Ref<FakeLogIn> _login = Make<FakeLogIn>();
-  Ref<FakeCollectibles> _collectibles = Make<FakeCollectibles>();
+  CollectibleCalls _collectibles;
+  Ref<FakeCollectibleService> _collectibleService = Make<FakeCollectibleService>(_collectibles);
+  Ref<FakeCollectibleHost> _collectibleHost = Make<FakeCollectibleHost>(_collectibles);
   Ref<FakeConfigLoader> _config = Make<FakeConfigLoader>();
   Ref<LandingUIPanelV2> _landing;
 };
@@ -144,8 +181,8 @@ TEST_F(LandingTest, WithoutCollectiblesItAsksForNoLoginAndItsCollectibleButtonDo
   Open();
   RunFrames(2);
   EXPECT_EQ(_login->logins, 0);
-  EXPECT_EQ(_collectibles->configLoads, 0);
-  EXPECT_EQ(_collectibles->fetches, 0);
+  EXPECT_EQ(_collectibles.configLoads, 0);
+  EXPECT_EQ(_collectibles.fetches, 0);
   ButtonAt(LandingUIPanelV2::CollectibleButtonPath)->OnClick.Raise();
   RunFrames(2);
   EXPECT_EQ(CurrentPanelId(), "Landing");
@@ -155,11 +192,11 @@ TEST_F(LandingTest, WithCollectiblesItFetchesThemForAVisitorWhoIsLoggedInAndLogs
   _flags->isCollectibleOn = true;
   _flags->isLoaded = false;
   Open();
-  EXPECT_EQ(_collectibles->configLoads, 0);
+  EXPECT_EQ(_collectibles.configLoads, 0);
   _flags->isLoaded = true;
   RunFrames(2);
-  EXPECT_EQ(_collectibles->configLoads, 1);
-  EXPECT_EQ(_collectibles->fetches, 1);
+  EXPECT_EQ(_collectibles.configLoads, 1);
+  EXPECT_EQ(_collectibles.fetches, 1);
   EXPECT_EQ(_login->logins, 0);
   ButtonAt(LandingUIPanelV2::CollectibleButtonPath)->OnClick.Raise();
   RunFrames(2);
@@ -169,9 +206,9 @@ TEST_F(LandingTest, WithCollectiblesItFetchesThemForAVisitorWhoIsLoggedInAndLogs
   _login->isLoggedIn = false;
   Open();
   EXPECT_EQ(_login->logins, 1);
-  EXPECT_EQ(_collectibles->fetches, 1);
+  EXPECT_EQ(_collectibles.fetches, 1);
   _login->Answer("200");
-  EXPECT_EQ(_collectibles->fetches, 2);
+  EXPECT_EQ(_collectibles.fetches, 2);
 }
 
 TEST_F(LandingTest, AFailedLoginOffersWhatTheErrorMappingSaysEvenUnderAnotherPanel) {
