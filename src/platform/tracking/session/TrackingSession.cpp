@@ -382,7 +382,12 @@ void TrackingSession::Step() {
   std::vector<Live::Observed*> entries;
   entries.reserve(live.observed.size());
   for (Live::Observed& entry : live.observed) entries.push_back(&entry);
-  std::vector<std::pair<Ref<TargetObserver>, TrackedPose>> reports;
+  struct Sighting {
+    Ref<TargetObserver> observer;
+    TrackedPose tracked;
+    uint64_t forgotten = 0;
+  };
+  std::vector<Sighting> reports;
   for (Live::Observed* entry : entries) {
     TrackedPose tracked;
     if (entry->isFollowing) {
@@ -410,10 +415,15 @@ void TrackingSession::Step() {
       Detect(entry->tracker, entry->search, last.lock());
       last = entry->search;
     }
-    reports.emplace_back(entry->observer, tracked);
+    reports.push_back({entry->observer, tracked, entry->observer->_forgotten});
   }
-  for (auto& [observer, tracked] : reports) {
-    if (observer && observer->_isObserved) observer->Report(tracked);
+  // A handler may reset the device pose or switch an observer off and on: what this frame saw
+  // before then no longer counts, and the target is found anew.
+  for (const Sighting& report : reports) {
+    TargetObserver* const observer = report.observer.Get();
+    if (observer && observer->_isObserved && observer->_forgotten == report.forgotten) {
+      observer->Report(report.tracked);
+    }
   }
 }
 

@@ -159,6 +159,20 @@ TEST_F(TrackingSessionTest, ObservesOnlyWhileActiveAndFindsAnewAfterwardsOrAfter
   EXPECT_THAT(events, ElementsAre("found", "found", "found")) << "found anew, and never lost";
 }
 
+TEST_F(TrackingSessionTest, AResetByAHandlerMakesEveryTargetFoundAnewAndNotFromBefore) {
+  StartCamera();
+  const auto first = Observe();
+  const auto second = Observe();
+  bool isReset = false;
+  first->OnTargetFound.Add(first.Get(), [&] {
+    if (!std::exchange(isReset, true)) session.DevicePose().Reset();
+  });
+  ASSERT_EQ(FramesUntilFound(*first, {0, 0, 1}), 2 + 2 * TrackingSession::kDetectionFrames);
+  EXPECT_TRUE(second->IsFound());
+  EXPECT_THAT(events, ElementsAre("found", "found", "found"))
+      << "the second is found once, after the reset, and never lost";
+}
+
 TEST_F(TrackingSessionTest, ATrackerNeverSearchesTwoPicturesAtOnceAfterAResetOrASwitch) {
   const auto slow = std::make_shared<SlowTracker>();
   session.UseTracker(TargetKind::Model,
