@@ -46,7 +46,10 @@ void ModuleLaunch::Start() {
   // The trackers run on the module's own workers, not on a thread pool of the vision library's.
   tracking::KeepVisionOnCallingThreads();
   auto& session = AppWide<TrackingSession>();
-  session.UseTracker(TargetKind::Area, tracking::AreaTrackerLoader());
+  // A model, or pictures fixed to one another, is a set of 3D features, as a mapped area is.
+  for (const TargetKind kind : {TargetKind::Area, TargetKind::Model, TargetKind::Multi}) {
+    session.UseTracker(kind, tracking::AreaTrackerLoader());
+  }
   session.UseTracker(TargetKind::Image, ImageTrackerLoader());
   auto& scenes = AppWide<SceneManager>();
   scenes.SetSceneList({std::begin(SceneList), std::end(SceneList)});
