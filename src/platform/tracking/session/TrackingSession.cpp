@@ -378,23 +378,21 @@ void TrackingSession::Step() {
     return;
   }
 
-  // Copied, since an observer's handlers may switch observers on and off.
-  std::vector<Live::Observed*> entries;
-  entries.reserve(live.observed.size());
-  for (Live::Observed& entry : live.observed) entries.push_back(&entry);
   struct Sighting {
     Ref<TargetObserver> observer;
     TrackedPose tracked;
     uint64_t forgotten = 0;
   };
   std::vector<Sighting> reports;
-  for (Live::Observed* entry : entries) {
+  // The trackers' steps raise no events: the observers hear of this frame once every tracker has
+  // seen it.
+  for (Live::Observed& entry : live.observed) {
     TrackedPose tracked;
-    if (entry->isFollowing) {
-      tracked = entry->tracker->Follow(*picture);
-      entry->isFollowing = tracked.status != PoseStatus::NoPose;
-    } else if (entry->search && live.step >= entry->search->dueStep) {
-      const std::shared_ptr<Live::Search> search = std::move(entry->search);
+    if (entry.isFollowing) {
+      tracked = entry.tracker->Follow(*picture);
+      entry.isFollowing = tracked.status != PoseStatus::NoPose;
+    } else if (entry.search && live.step >= entry.search->dueStep) {
+      const std::shared_ptr<Live::Search> search = std::move(entry.search);
       std::optional<TargetPose> found;
       try {
         found = search->Wait();
@@ -402,20 +400,20 @@ void TrackingSession::Step() {
         Log::Exception(std::current_exception());
       }
       if (found) {
-        entry->tracker->Lock(*search->picture, *found);
-        tracked = entry->tracker->Follow(*picture);
-        entry->isFollowing = tracked.status != PoseStatus::NoPose;
+        entry.tracker->Lock(*search->picture, *found);
+        tracked = entry.tracker->Follow(*picture);
+        entry.isFollowing = tracked.status != PoseStatus::NoPose;
       }
     }
-    if (!entry->isFollowing && !entry->search) {
-      entry->search = std::make_shared<Live::Search>();
-      entry->search->picture = picture;
-      entry->search->dueStep = live.step + kDetectionFrames;
-      std::weak_ptr<Live::Search>& last = live.searches[entry->tracker.get()];
-      Detect(entry->tracker, entry->search, last.lock());
-      last = entry->search;
+    if (!entry.isFollowing && !entry.search) {
+      entry.search = std::make_shared<Live::Search>();
+      entry.search->picture = picture;
+      entry.search->dueStep = live.step + kDetectionFrames;
+      std::weak_ptr<Live::Search>& last = live.searches[entry.tracker.get()];
+      Detect(entry.tracker, entry.search, last.lock());
+      last = entry.search;
     }
-    reports.push_back({entry->observer, tracked, entry->observer->_forgotten});
+    reports.push_back({entry.observer, tracked, entry.observer->_forgotten});
   }
   // A handler may reset the device pose or switch an observer off and on: what this frame saw
   // before then no longer counts, and the target is found anew.
