@@ -8,6 +8,7 @@
 #include "content/resources/UiComponent.h"
 #include "hostbridge/messaging/NativeMessageReceiver.h"
 #include "platform/inject/Scopes.h"
+#include "platform/tracking/session/TrackingSession.h"
 #include "shell/launch/ModuleLaunch.h"
 #include "shell/startup/PureGameStarter.h"
 #include "shell/startup/UserGlobalSetting.h"
@@ -47,6 +48,10 @@ TEST_F(ModuleLaunchTest, TheShippedResourcesStartTheModuleInTheClientStartScene)
   EXPECT_TRUE(roots->PanelRoot && roots->ToastRoot && roots->LoadingRoot && roots->_homeButton);
   EXPECT_TRUE(project->TryResolve<UserGlobalSettingProvider>());
   EXPECT_TRUE(CameraRigInstance::instance()->UICamera);
+  for (const TargetKind kind :
+       {TargetKind::Model, TargetKind::Area, TargetKind::Image, TargetKind::Multi}) {
+    EXPECT_TRUE(AppWide<TrackingSession>().HasTracker(kind)) << EnumName(kind);
+  }
 }
 
 TEST_F(ModuleLaunchTest, TheBuiltInBookshelfIsTheSampleParks) {

@@ -51,7 +51,10 @@ void TargetObserver::OnDestroy() {
   if (auto* const session = FindAppWide<TrackingSession>()) session->Forget(*this);
 }
 
-void TargetObserver::ForgetPose() { _status = PoseStatus::NoPose; }
+void TargetObserver::ForgetPose() {
+  _status = PoseStatus::NoPose;
+  ++_forgotten;
+}
 
 void TargetObserver::Report(const TrackedPose& tracked) {
   const PoseStatus before = _status;

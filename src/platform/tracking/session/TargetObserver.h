@@ -62,6 +62,8 @@ class TargetObserver : public Component {
   PoseStatus _status = PoseStatus::NoPose;
   TargetPose _pose;
   bool _isObserved = false;
+  /// Counts the times it forgot its pose, so that the session drops a report on a pose before.
+  uint64_t _forgotten = 0;
 };
 
 }  // namespace miravo

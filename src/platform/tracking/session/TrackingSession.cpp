@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <optional>
 
@@ -35,10 +36,14 @@ struct TrackingSession::Live {
     std::exception_ptr error;
 
     std::optional<TargetPose> Wait() {
-      std::unique_lock lock(mutex);
-      finished.wait(lock, [&] { return isDone; });
+      WaitUntilDone();
       if (error) std::rethrow_exception(error);
       return found;
+    }
+
+    void WaitUntilDone() {
+      std::unique_lock lock(mutex);
+      finished.wait(lock, [&] { return isDone; });
     }
   };
 
@@ -50,6 +55,9 @@ struct TrackingSession::Live {
   };
 
   std::vector<Observed> observed;
+  /// The latest search of each tracker. One that was dropped may still run, and the next waits
+  /// for it on its worker: a tracker never searches two pictures at once.
+  std::map<const ITargetTracker*, std::weak_ptr<Search>> searches;
   Ref<TrackingCamera> camera;
   std::shared_ptr<const tracking::CameraFrame> latest;
   uint64_t latestNumber = 0;
@@ -151,10 +159,17 @@ bool ShowsNothing(const tracking::CameraImage& image) {
   return mean < TrackingSession::kBlackLevel || spread < TrackingSession::kBlankSpread;
 }
 
-/// The worker touches only the tracker's model, the picture and the search's result.
+/// The worker touches only the tracker's model, the picture and the searches' results. It begins
+/// once the tracker's search before, if any, is done.
 void Detect(std::shared_ptr<ITargetTracker> tracker,
-            std::shared_ptr<TrackingSession::Live::Search> search) {
-  RunOnWorker([tracker = std::move(tracker), search = std::move(search)] {
+            std::shared_ptr<TrackingSession::Live::Search> search,
+            std::shared_ptr<TrackingSession::Live::Search> before) {
+  RunOnWorker([tracker = std::move(tracker), search = std::move(search),
+               before = std::move(before)]() mutable {
+    if (before) {
+      before->WaitUntilDone();
+      before.reset();
+    }
     std::optional<TargetPose> found;
     std::exception_ptr error;
     try {
@@ -338,6 +353,7 @@ void TrackingSession::Step() {
   Live& live = *_live;
   if (!IsInitialized() || !live.camera) return;
   std::erase_if(live.observed, [](const Live::Observed& entry) { return !entry.observer; });
+  std::erase_if(live.searches, [](const auto& search) { return search.second.expired(); });
 
   const double now = AppWide<Clock>().UnscaledTime();
   const auto delivered = AppWide<CameraFrames>().Latest();
@@ -365,18 +381,21 @@ void TrackingSession::Step() {
     return;
   }
 
-  // Copied, since an observer's handlers may switch observers on and off.
-  std::vector<Live::Observed*> entries;
-  entries.reserve(live.observed.size());
-  for (Live::Observed& entry : live.observed) entries.push_back(&entry);
-  std::vector<std::pair<Ref<TargetObserver>, TrackedPose>> reports;
-  for (Live::Observed* entry : entries) {
+  struct Sighting {
+    Ref<TargetObserver> observer;
     TrackedPose tracked;
-    if (entry->isFollowing) {
-      tracked = entry->tracker->Follow(*picture);
-      entry->isFollowing = tracked.status != PoseStatus::NoPose;
-    } else if (entry->search && live.step >= entry->search->dueStep) {
-      const std::shared_ptr<Live::Search> search = std::move(entry->search);
+    uint64_t forgotten = 0;
+  };
+  std::vector<Sighting> reports;
+  // The trackers' steps raise no events: the observers hear of this frame once every tracker has
+  // seen it.
+  for (Live::Observed& entry : live.observed) {
+    TrackedPose tracked;
+    if (entry.isFollowing) {
+      tracked = entry.tracker->Follow(*picture);
+      entry.isFollowing = tracked.status != PoseStatus::NoPose;
+    } else if (entry.search && live.step >= entry.search->dueStep) {
+      const std::shared_ptr<Live::Search> search = std::move(entry.search);
       std::optional<TargetPose> found;
       try {
         found = search->Wait();
@@ -384,21 +403,28 @@ void TrackingSession::Step() {
         Log::Exception(std::current_exception());
       }
       if (found) {
-        entry->tracker->Lock(*search->picture, *found);
-        tracked = entry->tracker->Follow(*picture);
-        entry->isFollowing = tracked.status != PoseStatus::NoPose;
+        entry.tracker->Lock(*search->picture, *found);
+        tracked = entry.tracker->Follow(*picture);
+        entry.isFollowing = tracked.status != PoseStatus::NoPose;
       }
     }
-    if (!entry->isFollowing && !entry->search) {
-      entry->search = std::make_shared<Live::Search>();
-      entry->search->picture = picture;
-      entry->search->dueStep = live.step + kDetectionFrames;
-      Detect(entry->tracker, entry->search);
+    if (!entry.isFollowing && !entry.search) {
+      entry.search = std::make_shared<Live::Search>();
+      entry.search->picture = picture;
+      entry.search->dueStep = live.step + kDetectionFrames;
+      std::weak_ptr<Live::Search>& last = live.searches[entry.tracker.get()];
+      Detect(entry.tracker, entry.search, last.lock());
+      last = entry.search;
     }
-    reports.emplace_back(entry->observer, tracked);
+    reports.push_back({entry.observer, tracked, entry.observer->_forgotten});
   }
-  for (auto& [observer, tracked] : reports) {
-    if (observer && observer->_isObserved) observer->Report(tracked);
+  // A handler may reset the device pose or switch an observer off and on: what this frame saw
+  // before then no longer counts, and the target is found anew.
+  for (const Sighting& report : reports) {
+    TargetObserver* const observer = report.observer.Get();
+    if (observer && observer->_isObserved && observer->_forgotten == report.forgotten) {
+      observer->Report(report.tracked);
+    }
   }
 }
 

@@ -94,8 +94,8 @@ class TrackingSession {
   void UseTracker(TargetKind kind, TrackerLoader loader);
   bool HasTracker(TargetKind kind) const;
 
-  /// Asks for the camera; the session reports itself initialised in the next frame, once the phone
-  /// has a camera. Again does nothing.
+  /// The session reports itself initialised from the next frame on; the camera's pictures are
+  /// waited for only once it runs. Again does nothing.
   void Initialize();
   bool IsInitialized() const { return _state >= State::Initialized; }
   /// A tracking camera is enabled and has had a picture since.

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "platform/device/CameraFrames.h"
 #include "platform/render/Screen.h"
 #include "platform/render/drawing/Camera.h"
@@ -12,6 +15,29 @@ namespace miravo {
 namespace {
 
 const Marker kRed{.name = "Red", .color = {230, 20, 30}, .size = 0.2f};
+
+/// Finds nothing, slowly, and counts how many of its searches run at once.
+class SlowTracker : public ITargetTracker {
+ public:
+  std::optional<TargetPose> Detect(const tracking::CameraFrame& /*frame*/) const override {
+    const int running = ++_running;
+    int most = _most;
+    while (running > most && !_most.compare_exchange_weak(most, running)) {
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    --_running;
+    return std::nullopt;
+  }
+  void Lock(const tracking::CameraFrame& /*frame*/, const TargetPose& /*pose*/) override {}
+  TrackedPose Follow(const tracking::CameraFrame& /*frame*/) override { return {}; }
+  void Reset() override {}
+
+  int MostAtOnce() const { return _most; }
+
+ private:
+  mutable std::atomic<int> _running = 0;
+  mutable std::atomic<int> _most = 0;
+};
 
 class TrackingSessionTest : public AppTest {
  protected:
@@ -132,6 +158,39 @@ TEST_F(TrackingSessionTest, ObservesOnlyWhileActiveAndFindsAnewAfterwardsOrAfter
   EXPECT_EQ(observer->Status(), PoseStatus::NoPose);
   EXPECT_EQ(FramesUntilFound(*observer, {0, 0, 1}), 1 + TrackingSession::kDetectionFrames);
   EXPECT_THAT(events, ElementsAre("found", "found", "found")) << "found anew, and never lost";
+}
+
+TEST_F(TrackingSessionTest, AResetByAHandlerMakesEveryTargetFoundAnewAndNotFromBefore) {
+  StartCamera();
+  const auto first = Observe();
+  const auto second = Observe();
+  bool isReset = false;
+  first->OnTargetFound.Add(first.Get(), [&] {
+    if (!std::exchange(isReset, true)) session.DevicePose().Reset();
+  });
+  ASSERT_EQ(FramesUntilFound(*first, {0, 0, 1}), 2 + 2 * TrackingSession::kDetectionFrames);
+  EXPECT_TRUE(second->IsFound());
+  EXPECT_THAT(events, ElementsAre("found", "found", "found"))
+      << "the second is found once, after the reset, and never lost";
+}
+
+TEST_F(TrackingSessionTest, ATrackerNeverSearchesTwoPicturesAtOnceAfterAResetOrASwitch) {
+  const auto slow = std::make_shared<SlowTracker>();
+  session.UseTracker(TargetKind::Model,
+                     [slow](const std::filesystem::path&, const std::string&) { return slow; });
+  StartCamera();
+  const auto observer =
+      Await(session.CreateObserver(TargetKind::Model, dataset, std::string("Statue")));
+  // Each picture starts a search, which a reset or a switch drops while it runs.
+  for (int frame = 0; frame < 3; ++frame) {
+    Show(Vec3(0, 0, 1));
+    session.DevicePose().Reset();
+    Show(Vec3(0, 0, 1));
+    observer->Owner().SetActive(false);
+    observer->Owner().SetActive(true);
+  }
+  Show(Vec3(0, 0, 1), 1 + TrackingSession::kDetectionFrames);
+  EXPECT_EQ(slow->MostAtOnce(), 1);
 }
 
 TEST_F(TrackingSessionTest, ACameraThatStopsLosesTheTargetsAndNothingElse) {
