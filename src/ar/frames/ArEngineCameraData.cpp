@@ -14,6 +14,8 @@ using tracking::ImagePixelFormat;
 
 std::optional<ImagePixelFormat> SessionFormat(ArPixelFormat format) {
   switch (format) {
+    case ArPixelFormat::RGB565:
+      return ImagePixelFormat::Rgb565;
     case ArPixelFormat::RGB888:
       return ImagePixelFormat::Rgb888;
     case ArPixelFormat::GRAYSCALE:

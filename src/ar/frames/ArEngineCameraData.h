@@ -16,7 +16,8 @@ class CameraImage;
 enum class ArPixelFormat : int32_t { RGB565 = 2, RGB888 = 3, GRAYSCALE = 4, RGBA8888 = 5 };
 
 /// Frames from the tracking session's camera, in `PreferredPixelFormat`, which the session is
-/// asked to offer when it does not yet. The session has no 16-bit format, so RGB565 gives none.
+/// asked to offer when it does not yet. RGB565 has raw pixels, which read as `Color565`, but no
+/// texture.
 class ArEngineCameraData : public Object, public ICameraData {
  public:
   ArPixelFormat PreferredPixelFormat = ArPixelFormat::GRAYSCALE;

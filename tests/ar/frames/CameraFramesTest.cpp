@@ -89,9 +89,13 @@ TEST_F(CameraFramesTest, GivesTheSessionsPictureAsRawPixelsAndATexture) {
 
   data->PreferredPixelFormat = ArPixelFormat::RGB565;
   RunFrames();
-  EXPECT_TRUE(data->GetRawData<uint16_t>().empty());
-  EXPECT_FALSE(data->CameraTexture());
-  EXPECT_EQ(data->Width(), 0);
+  const auto packed = data->GetRawData<Color565>();
+  EXPECT_EQ(packed.size(), 320u * 240);
+  EXPECT_EQ(packed.Stride(), 2u);
+  EXPECT_EQ(packed[0], Color565(128, 128, 128));
+  EXPECT_EQ(data->RawDataFormat(), GraphicsFormat::B5G6R5_UNormPack16);
+  EXPECT_EQ(std::tuple(data->Width(), data->BufferWidth()), std::tuple(320, 320));
+  EXPECT_FALSE(data->CameraTexture()) << "no texture takes it";
 }
 
 TEST_F(CameraFramesTest, MeasuresTheLuminanceOfThePictureOnTheGpu) {

@@ -1,4 +1,6 @@
+#include <array>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/tracking/camera/CameraFrame.h"
 #include "support/AppTest.h"
@@ -44,15 +46,32 @@ TEST_F(CameraImageTest, ConvertsBetweenEveryPairOfFormats) {
   struct Case {
     ImagePixelFormat via;
     int tolerance;
+    int greyTolerance;
   };
-  for (const auto [via, tolerance] :
-       {Case{ImagePixelFormat::Rgba8888, 0}, Case{ImagePixelFormat::Nv21, 8}}) {
+  for (const auto [via, tolerance, greyTolerance] :
+       {Case{ImagePixelFormat::Rgba8888, 0, 1}, Case{ImagePixelFormat::Nv21, 8, 1},
+        Case{ImagePixelFormat::Rgb565, 7, 5}}) {
     const CameraImage back = rgb.ConvertedTo(via).ConvertedTo(ImagePixelFormat::Rgb888);
     EXPECT_LE(LargestDifference(rgb, back), tolerance) << static_cast<int>(via);
     // Every format gives the same grey.
     EXPECT_LE(
-        LargestDifference(grey, rgb.ConvertedTo(via).ConvertedTo(ImagePixelFormat::Grayscale)), 1);
+        LargestDifference(grey, rgb.ConvertedTo(via).ConvertedTo(ImagePixelFormat::Grayscale)),
+        greyTolerance);
   }
+  // NV21 and RGB565 both ways.
+  const CameraImage through = rgb.ConvertedTo(ImagePixelFormat::Rgb565)
+                                  .ConvertedTo(ImagePixelFormat::Nv21)
+                                  .ConvertedTo(ImagePixelFormat::Rgb565);
+  EXPECT_LE(LargestDifference(rgb, through.ConvertedTo(ImagePixelFormat::Rgb888)), 16);
+
+  // RGB565 words, in the processor's order: red on top, then green, then blue.
+  const std::vector<uint8_t> primaries = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
+  const CameraImage packed =
+      CameraImage(primaries, 4, 1, ImagePixelFormat::Rgb888).ConvertedTo(ImagePixelFormat::Rgb565);
+  std::array<uint16_t, 4> words{};
+  ASSERT_EQ(packed.Bytes().size(), sizeof(words));
+  std::memcpy(words.data(), packed.Bytes().data(), sizeof(words));
+  EXPECT_EQ(words, (std::array<uint16_t, 4>{0xF800, 0x07E0, 0x001F, 0xFFFF}));
   const CameraImage nv21 = grey.ConvertedTo(ImagePixelFormat::Nv21);
   EXPECT_EQ(nv21.Bytes().size(), 64u * 48 * 3 / 2);
   EXPECT_EQ(

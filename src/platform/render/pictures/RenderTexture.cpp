@@ -111,6 +111,25 @@ void RenderTexture::EndMultisampling() {
                     GL_NEAREST);
 }
 
+namespace {
+
+struct ActiveTargetSlot {
+  Ref<RenderTexture> target;
+};
+
+}  // namespace
+
+Ref<RenderTexture> ActiveTarget::Get() {
+  const auto* const slot = FindAppWide<ActiveTargetSlot>();
+  return slot ? slot->target : nullptr;
+}
+
+void ActiveTarget::Set(Ref<RenderTexture> target) {
+  if (target || FindAppWide<ActiveTargetSlot>()) {
+    AppWide<ActiveTargetSlot>().target = std::move(target);
+  }
+}
+
 TemporaryTexture::TemporaryTexture(int width, int height, PixelFormat format, DepthBuffer depth)
     : _texture(AppWide<TexturePool>().Take(width, height, format, depth)) {}
 

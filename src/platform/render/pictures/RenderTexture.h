@@ -52,6 +52,27 @@ class RenderTexture : public Texture {
   mutable bool _isDue = false;
 };
 
+/// The render texture that is active: the target of code that names none, such as reading "the
+/// current target" back. None stands for the screen. Whoever makes another one active puts the one
+/// before back, most simply with an `ActiveTargetScope`.
+class ActiveTarget {
+ public:
+  static Ref<RenderTexture> Get();
+  static void Set(Ref<RenderTexture> target);
+};
+
+/// Remembers the active target and puts it back as it ends, also when an error leaves the scope.
+class ActiveTargetScope {
+ public:
+  ActiveTargetScope() : _previous(ActiveTarget::Get()) {}
+  ActiveTargetScope(const ActiveTargetScope&) = delete;
+  ActiveTargetScope& operator=(const ActiveTargetScope&) = delete;
+  ~ActiveTargetScope() { ActiveTarget::Set(std::move(_previous)); }
+
+ private:
+  Ref<RenderTexture> _previous;
+};
+
 /// A render texture on loan from a pool, to which it goes back with this handle. What it holds at
 /// first is undefined. The pool frees those that nobody has asked for in a while.
 class TemporaryTexture {

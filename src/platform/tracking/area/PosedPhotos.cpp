@@ -160,7 +160,8 @@ void WritePosedPhotos(const std::filesystem::path& folder, const std::vector<Pos
   write(folder / "cameras.txt", camerasText);
   write(folder / "images.txt", images);
   for (size_t at = 0; at < photos.size(); ++at) {
-    const CameraImage picture = pictures[at].Format() == ImagePixelFormat::Nv21
+    const ImagePixelFormat given = pictures[at].Format();
+    const CameraImage picture = given == ImagePixelFormat::Nv21 || given == ImagePixelFormat::Rgb565
                                     ? pictures[at].ConvertedTo(ImagePixelFormat::Rgb888)
                                     : pictures[at];
     const PixelFormat format = picture.Format() == ImagePixelFormat::Grayscale ? PixelFormat::R8

@@ -11,6 +11,7 @@ CameraPixelFormat ToDevice(ImagePixelFormat format) {
       return CameraPixelFormat::Rgba8;
     case ImagePixelFormat::Rgb888:
     case ImagePixelFormat::Nv21:
+    case ImagePixelFormat::Rgb565:
       return CameraPixelFormat::Rgb8;
   }
   return CameraPixelFormat::Rgb8;
@@ -35,6 +36,14 @@ Intrinsics Intrinsics::ScaledTo(int newWidth, int newHeight) const {
   const double sy = static_cast<double>(newHeight) / height;
   // Pixel centres sit half a pixel in, so the principal point scales about the corner.
   return {fx * sx, fy * sy, (cx + 0.5) * sx - 0.5, (cy + 0.5) * sy - 0.5, newWidth, newHeight};
+}
+
+PixelView PixelsOf(const miravo::CameraFrame& frame) {
+  const PixelFormat format = frame.format == CameraPixelFormat::Gray8  ? PixelFormat::R8
+                             : frame.format == CameraPixelFormat::Rgb8 ? PixelFormat::Rgb8
+                                                                       : PixelFormat::Rgba8;
+  return {
+      .data = frame.pixels.data(), .width = frame.width, .height = frame.height, .format = format};
 }
 
 miravo::CameraFrame ToDeviceFrame(const CameraFrame& frame) {

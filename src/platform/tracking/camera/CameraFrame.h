@@ -2,6 +2,7 @@
 
 #include "platform/core/json/Fields.h"
 #include "platform/device/CameraFrames.h"
+#include "platform/render/pictures/Bitmap.h"
 #include "platform/tracking/camera/CameraImage.h"
 
 namespace miravo::tracking {
@@ -32,7 +33,11 @@ struct CameraFrame {
   double timestamp = 0;
 };
 
-/// The phone's camera mailbox carries grey, RGB and RGBA; NV21 is converted to RGB on the way in.
+/// A frame of the phone's camera as a texture takes it: rows from the top down, as a `Bitmap`'s.
+PixelView PixelsOf(const miravo::CameraFrame& frame);
+
+/// The phone's camera mailbox carries grey, RGB and RGBA; NV21 and RGB565 are converted to RGB on
+/// the way in.
 miravo::CameraFrame ToDeviceFrame(const CameraFrame& frame);
 /// Throws `ArgumentOutOfRangeError` when the device frame's pixels do not fill its size.
 CameraFrame FromDeviceFrame(const miravo::CameraFrame& frame);

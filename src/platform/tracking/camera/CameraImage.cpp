@@ -84,6 +84,11 @@ void RgbToNv21(const CameraImage& from, CameraImage& to) {
   }
 }
 
+/// Where a format of one plane stands in the table of conversions.
+int PackedIndex(ImagePixelFormat format) {
+  return format == ImagePixelFormat::Rgb565 ? 3 : static_cast<int>(format);
+}
+
 int OpenCvType(ImagePixelFormat format) { return CV_8UC(BytesPerPixel(format)); }
 
 cv::Mat Wrap(const CameraImage& image) {
@@ -99,6 +104,8 @@ int BytesPerPixel(ImagePixelFormat format) {
       return 3;
     case ImagePixelFormat::Rgba8888:
       return 4;
+    case ImagePixelFormat::Rgb565:
+      return 2;
     case ImagePixelFormat::Grayscale:
     case ImagePixelFormat::Nv21:
       return 1;
@@ -130,6 +137,10 @@ CameraImage::CameraImage(std::span<const uint8_t> bytes, int width, int height,
 
 CameraImage CameraImage::ConvertedTo(ImagePixelFormat format) const {
   if (format == _format) return CameraImage(_bytes, _width, _height, _format, _stride);
+  const bool isNv21 = _format == ImagePixelFormat::Nv21 || format == ImagePixelFormat::Nv21;
+  const bool is565 = _format == ImagePixelFormat::Rgb565 || format == ImagePixelFormat::Rgb565;
+  // NV21 and RGB565 meet through RGB.
+  if (isNv21 && is565) return ConvertedTo(ImagePixelFormat::Rgb888).ConvertedTo(format);
   if (_format == ImagePixelFormat::Nv21) {
     if (format == ImagePixelFormat::Grayscale) {
       return CameraImage(_bytes, _width, _height, format, _stride);
@@ -151,15 +162,17 @@ CameraImage CameraImage::ConvertedTo(ImagePixelFormat format) const {
     RgbToNv21(*this, result);
     return result;
   }
-  static constexpr int kCodes[3][3] = {
-      // To grey, RGB, RGBA.
-      {-1, cv::COLOR_GRAY2RGB, cv::COLOR_GRAY2RGBA},
-      {cv::COLOR_RGB2GRAY, -1, cv::COLOR_RGB2RGBA},
-      {cv::COLOR_RGBA2GRAY, cv::COLOR_RGBA2RGB, -1},
+  // OpenCV's "BGR565" has blue in the low bits, which is red in the top ones.
+  static constexpr int kCodes[4][4] = {
+      // To grey, RGB, RGBA, RGB565.
+      {-1, cv::COLOR_GRAY2RGB, cv::COLOR_GRAY2RGBA, cv::COLOR_GRAY2BGR565},
+      {cv::COLOR_RGB2GRAY, -1, cv::COLOR_RGB2RGBA, cv::COLOR_RGB2BGR565},
+      {cv::COLOR_RGBA2GRAY, cv::COLOR_RGBA2RGB, -1, cv::COLOR_RGBA2BGR565},
+      {cv::COLOR_BGR5652GRAY, cv::COLOR_BGR5652RGB, cv::COLOR_BGR5652RGBA, -1},
   };
   CameraImage result(_width, _height, format);
   cv::Mat to = Wrap(result);
-  cv::cvtColor(Wrap(*this), to, kCodes[static_cast<int>(_format)][static_cast<int>(format)]);
+  cv::cvtColor(Wrap(*this), to, kCodes[PackedIndex(_format)][PackedIndex(format)]);
   return result;
 }
 

@@ -7,10 +7,15 @@
 namespace miravo::tracking {
 
 /// How a camera lays out its pixels. NV21 is a full-resolution luminance plane followed by one
-/// plane of interleaved V and U samples, each covering two by two pixels.
-enum class ImagePixelFormat { Grayscale, Rgb888, Rgba8888, Nv21 };
+/// plane of interleaved V and U samples, each covering two by two pixels. RGB565 packs a pixel into
+/// one 16-bit word in the processor's byte order: red in its top five bits, green in the next six,
+/// blue in the low five.
+enum class ImagePixelFormat { Grayscale, Rgb888, Rgba8888, Nv21, Rgb565 };
 
-/// Bytes of one pixel in the first plane: 1 for grey and NV21's luminance, 3 and 4 for colour.
+inline constexpr int kImagePixelFormatCount = 5;
+
+/// Bytes of one pixel in the first plane: 1 for grey and NV21's luminance, 2 for RGB565, 3 and 4
+/// for colour.
 int BytesPerPixel(ImagePixelFormat format);
 
 /// One camera picture, rows from the top down. It owns its bytes and is plain data, which any
@@ -42,7 +47,8 @@ class CameraImage {
   uint8_t* Row(int y) { return _bytes.data() + static_cast<size_t>(y) * _stride; }
 
   /// The same picture in another format, rows packed. Colour to grey weighs the channels as the
-  /// eye does (BT.601); NV21 is full-range BT.601, as phone cameras deliver it. Alpha becomes 255.
+  /// eye does (BT.601); NV21 is full-range BT.601, as phone cameras deliver it. Alpha becomes 255;
+  /// RGB565 drops the low bits of each channel and gives them back as zero.
   /// Converting to NV21 throws `ArgumentOutOfRangeError` for an odd side.
   CameraImage ConvertedTo(ImagePixelFormat format) const;
 

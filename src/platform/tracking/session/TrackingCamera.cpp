@@ -18,16 +18,6 @@ namespace {
 
 constexpr std::string_view kShader = "AR/VideoBackground";
 
-PixelView ViewOf(const CameraFrame& picture) {
-  const PixelFormat format = picture.format == CameraPixelFormat::Gray8  ? PixelFormat::R8
-                             : picture.format == CameraPixelFormat::Rgb8 ? PixelFormat::Rgb8
-                                                                         : PixelFormat::Rgba8;
-  return {.data = picture.pixels.data(),
-          .width = picture.width,
-          .height = picture.height,
-          .format = format};
-}
-
 }  // namespace
 
 Rect VisiblePart(Vec2 pictureSize, Vec2 screenSize) {
@@ -107,7 +97,7 @@ void VideoBackground::Take(const CameraFrame& picture, Vec2 viewSize) {
            1 - (seen.y + seen.height) / size.y};
   if (_picture && picture.number == _pictureNumber) return;
   _pictureNumber = picture.number;
-  PixelView view = ViewOf(picture);
+  PixelView view = tracking::PixelsOf(picture);
   Bitmap gray;
   if (view.format == PixelFormat::R8) {
     // Shaders see a one-channel texture as red.

@@ -62,7 +62,8 @@ struct TrackingSession::Live {
   std::shared_ptr<const tracking::CameraFrame> latest;
   uint64_t latestNumber = 0;
   /// The latest picture in each format that someone asked for.
-  std::array<std::shared_ptr<const tracking::CameraImage>, 4> converted;
+  std::array<std::shared_ptr<const tracking::CameraImage>, tracking::kImagePixelFormatCount>
+      converted;
   bool hasPicture = false;
   /// Counts the steps since the session started.
   int64_t step = 0;

@@ -171,7 +171,7 @@ class TrackingSession {
   FocusMode _focusMode = FocusMode::ContinuousAuto;
   RegionOfInterest _region;
   bool _isTorchOn = false;
-  std::array<bool, 4> _offeredFormats{true, true, false, false};
+  std::array<bool, tracking::kImagePixelFormatCount> _offeredFormats{true, true};
 
   std::unique_ptr<Live> _live;
 };
