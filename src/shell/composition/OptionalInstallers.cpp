@@ -3,13 +3,20 @@
 #include "ar/camera/ArEngineExposureController.h"
 #include "ar/camera/CameraRigInstance.h"
 #include "ar/camera/PostProcessProfile.h"
+#include "ar/direction/EffectDirectionProvider.h"
+#include "ar/direction/LegacyEffectDirectionProvider.h"
+#include "ar/filters/LensViewFilterProvider.h"
 #include "ar/session/ArEngineLifecycle.h"
 #include "ar/start/ArStarterService.h"
 #include "ar/start/LensViewLocationCheckingService.h"
+#include "ar/state/ArStatusManager.h"
 #include "ar/sun/SunConditionService.h"
 #include "content/config/IConfigLoader.h"
 #include "content/update/PatchUpdateSignalBus.h"
 #include "gameplay/gamification/GamificationSetup.h"
+#include "lensview/signals/CameraStateHandler.h"
+#include "lensview/signals/LensViewStateHandler.h"
+#include "lensview/signals/UiSignalBus.h"
 #include "platform/core/base/Log.h"
 #include "platform/media/audio/AudioMixer.h"
 #include "platform/render/drawing/Camera.h"
@@ -30,8 +37,12 @@ void BindOnce(Container& container) {
 /// What the two area-target experiences share, in their order, around their own game manager and
 /// effect handler.
 void InstallAreaTargets(Container& container) {
+  BindOnce<ArStatusManager>(container);
+  BindOnce<EffectDirectionProvider>(container);
   BindOnce<SunConditionService>(container);
   BindOnce<LensViewLocationCheckingService>(container);
+  BindOnce<UiSignalBus>(container);
+  BindOnce<LensViewStateHandler>(container);
   BindOnce<SoundManager>(container);
 }
 
@@ -39,13 +50,17 @@ void InstallAreaTargets(Container& container) {
 
 void ARInstall::Install(Container& container) {
   BindOnce<ArStarterService>(container);
+  BindOnce<LensViewFilterProvider>(container);
   if (!container.Binds<InstructionCellCreator>()) container.Bind<InstructionCellCreator>();
   BindOnce<ArEngineLifecycle>(container);
   BindOnce<ArEngineExposureController>(container);
 }
 
 void ImageTrackingOptInstall::Install(Container& container) {
+  BindOnce<ArStatusManager>(container);
+  BindOnce<LegacyEffectDirectionProvider>(container);
   BindOnce<LensViewLocationCheckingService>(container);
+  BindOnce<CameraStateHandler>(container);
   BindOnce<SoundManager>(container);
 }
 
@@ -69,6 +84,7 @@ void GamificationOptInstall::Install(Container& container) {
   BindOnce<SunConditionService>(container);
   BindOnce<GamificationManager>(container);
   BindOnce<LensViewLocationCheckingService>(container);
+  BindOnce<UiSignalBus>(container);
 }
 
 }  // namespace miravo

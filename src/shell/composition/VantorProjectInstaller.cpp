@@ -39,6 +39,7 @@
 #include "hostbridge/permissions/iOSPermissionService.h"
 #include "hostbridge/share/DeviceShareService.h"
 #include "hostbridge/web/WebHttpClient.h"
+#include "lensview/signals/UIStateService.h"
 #include "platform/render/Screen.h"
 #include "shell/composition/VantorDependencyResolver.h"
 #include "shell/lifecycle/AppLifeCycleManager.h"
@@ -85,6 +86,7 @@ void VantorProjectInstaller::InstallBindings(Container& container) {
   container.Bind<UpdatableRepository<StoryInfoModel>>().As<IUpdatableRepository<StoryInfoModel>>();
   container.Bind<UpdatableRepository<UserInfoModel>>().As<IUpdatableRepository<UserInfoModel>>();
   container.Bind<RangeChecker>().AsInterfacesAndSelf();
+  container.Bind<UIStateService>().AsInterfacesAndSelf();
   container.Bind<MainSceneObjectManager>().AsSelf();
   container.Bind<AppStartUISubManager>().AsInterfacesAndSelf();
   container.Bind<AssetBundleUISubManger>().AsInterfacesAndSelf();

@@ -1,7 +1,11 @@
 #include "ar/camera/ArEngineExposureController.h"
 #include "ar/camera/CameraRigInstance.h"
 #include "ar/camera/PostProcessProfile.h"
+#include "ar/direction/EffectDirectionProvider.h"
+#include "ar/direction/LegacyEffectDirectionProvider.h"
+#include "ar/filters/LensViewFilterProvider.h"
 #include "ar/session/ArEngineLifecycle.h"
+#include "ar/state/ArStatusManager.h"
 #include "ar/sun/ISunConditionService.h"
 #include "ar/sun/SunConditionService.h"
 #include "content/ContentComponents.h"
@@ -10,6 +14,9 @@
 #include "gameplay/actions/IEventActionRouter.h"
 #include "hostbridge/analytics/AAManager.h"
 #include "hostbridge/analytics/DebugAAManagerDecorator.h"
+#include "lensview/signals/CameraStateHandler.h"
+#include "lensview/signals/LensViewStateHandler.h"
+#include "lensview/signals/UiSignalBus.h"
 #include "platform/inject/Scopes.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/drawing/Camera.h"
@@ -100,6 +107,36 @@ TEST_F(CompositionTest, EachModuleBindsItsOwnServices) {
   }
 }
 
+TEST_F(CompositionTest, EachEditionBindsItsDirectionsAndLensViewState) {
+  const struct {
+    const char* module;
+    bool bindsAreaDirections;
+    bool bindsImageDirections;
+    bool bindsSignals;
+    bool bindsLensViewState;
+    bool bindsCameraState;
+  } cases[] = {{"ARInstall", false, false, false, false, false},
+               {"ImageTrackingOptInstall", false, true, false, false, true},
+               {"RududAvurOptInstall", true, false, true, true, false},
+               {"SelvikOptInstall", true, false, true, true, false},
+               {"GamificationOptInstall", false, false, true, false, false}};
+  for (const auto& c : cases) {
+    const auto container = Make<Container>();
+    Install(*container, {c.module});
+    const bool hasDirections = c.bindsAreaDirections || c.bindsImageDirections;
+    EXPECT_EQ(container->Binds<ArStatusManager>(), hasDirections) << c.module;
+    EXPECT_EQ(container->Binds<EffectDirectionProvider>(), c.bindsAreaDirections) << c.module;
+    EXPECT_EQ(container->Binds<LegacyEffectDirectionProvider>(), c.bindsImageDirections)
+        << c.module;
+    EXPECT_EQ(container->Binds<UiSignalBus>(), c.bindsSignals) << c.module;
+    EXPECT_EQ(container->Binds<LensViewStateHandler>(), c.bindsLensViewState) << c.module;
+    EXPECT_EQ(container->Binds<CameraStateHandler>(), c.bindsCameraState) << c.module;
+    EXPECT_EQ(container->Binds<LensViewFilterProvider>(), c.module == std::string("ARInstall"))
+        << c.module;
+    container->Dispose();
+  }
+}
+
 TEST_F(CompositionTest, AServiceThatSeveralModulesBindIsBoundOnce) {
   const auto container = Make<Container>();
   container->BindInstance(MakeLoader()).As<IConfigLoader>();
@@ -107,6 +144,7 @@ TEST_F(CompositionTest, AServiceThatSeveralModulesBindIsBoundOnce) {
                        "RududAvurOptInstall", "Unknown"});
   TakeErrors();
   EXPECT_EQ(container->ResolveAll<ISunConditionService>().size(), 1u);
+  EXPECT_EQ(container->ResolveAll<IUiSignalBus>().size(), 1u);
   container->Dispose();
 }
 
