@@ -48,8 +48,9 @@ void DeclareOptions(CLI::App& commandLine, Options& options) {
   commandLine
       .add_option("--world", options.world,
                   "The storybook's world: magic (default), posters, venue, "
-                  "collectibles or game")
-      ->check(CLI::IsMember({"magic", "posters", "venue", "collectibles", "game"}))
+                  "collectibles, tundrel1stAnniversary or game")
+      ->check(CLI::IsMember(
+          {"magic", "posters", "venue", "collectibles", "tundrel1stAnniversary", "game"}))
       ->option_text("ID");
   commandLine
       .add_option("--language", options.language,
