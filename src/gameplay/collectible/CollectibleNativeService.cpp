@@ -80,7 +80,7 @@ Task<> CollectibleNativeService::PostCollectiblesRequest(std::string collectible
   // The page never stays open after the answer, however long its opening takes.
   ClosePageAfter(loadingPageShown).Forget();
 
-  // 400 says that the visitor holds the collectible already: an answer, not a failure.
+  // A 400 is an answer to handle, not a failure.
   if (response.statusCode != 200 && response.statusCode != 400) {
     HandleError(response, std::string(PostCollectiblesKey), true).Forget();
     _onUpdateCollectibleResponse.Raise(std::nullopt);

@@ -31,4 +31,21 @@ struct CollectiblesDTO {
   std::string ToString() const;
 };
 
+/// A collectible of the visitor's collection with its dates, in the form in which the host's
+/// user-data service keeps it.
+struct GetUserCollectableResponseData {
+  std::optional<std::string> collectableId;
+  std::optional<std::string> createdDateTime;
+  std::optional<std::string> updatedDateTime;
+
+  MIRAVO_FIELDS(collectableId, createdDateTime, updatedDateTime)
+};
+
+/// What the host's user-data service says of an added collectible.
+struct AddCollectableResponseData {
+  std::optional<std::string> status;
+
+  MIRAVO_FIELDS(status)
+};
+
 }  // namespace miravo

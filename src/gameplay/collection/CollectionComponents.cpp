@@ -7,6 +7,7 @@
 #include "gameplay/collection/CollectibleUIPanel.h"
 #include "gameplay/collection/CollectibleViews.h"
 #include "gameplay/collection/CompletionPages.h"
+#include "gameplay/collection/DemoCollectible.h"
 #include "platform/scene/templates/ComponentRegistry.h"
 
 namespace miravo {
@@ -15,7 +16,8 @@ void RegisterCollectionComponents() {
   AppWide<ComponentRegistry>()
       .Add<CollectibleItemToastView, CollectibleItemView, CollectibleLandingUIPanel,
            CollectibleLoadingUIPanel, CollectibleProgress, CollectibleStickerToastComponent,
-           CollectibleUIPanel, CompletedCollectablePagePanel, CompletedCollectibleUIPanel>();
+           CollectibleUIPanel, CompletedCollectablePagePanel, CompletedCollectibleUIPanel,
+           DemoCollectible>();
 }
 
 }  // namespace miravo

@@ -2,29 +2,15 @@
 
 #include "shell/lifecycle/AppLifeCycleManager.h"
 #include "ui/framework/IUIManager.h"
-#include "ui/framework/UiPanelAnimationController.h"
 
 namespace miravo {
 
 Task<> BookCollectionUIPanel::OnOpen() {
-  _animationController = Owner().GetComponent<UiPanelAnimationController>();
-  _homeButton = BindUiObj<Button>(HomeButtonPath);
-  _startButton = BindUiObj<Button>(StartButtonPath);
+  co_await StartScreenPanel::OnOpen();
   AddButtonOnClickListener(_homeButton, &BookCollectionUIPanel::GoBack);
-  AddButtonOnClickListener(_startButton, [this] { StartArScene().Forget(); });
-  co_return;
 }
 
-Task<> BookCollectionUIPanel::OnLeaveForeground() {
-  if (_animationController) _animationController->FadeOut();
-  co_return;
-}
-
-Task<> BookCollectionUIPanel::OnReEnterForeground() {
-  if (_animationController) _animationController->FadeIn();
-  if (_startButton) _startButton->SetInteractable(true);
-  co_return;
-}
+void BookCollectionUIPanel::Start() { StartArScene().Forget(); }
 
 Task<> BookCollectionUIPanel::StartArScene() {
   // The first tap is the only one: the switch destroys this panel.
