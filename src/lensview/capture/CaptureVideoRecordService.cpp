@@ -134,14 +134,15 @@ Task<> CaptureVideoRecordService::StartRecording() {
   }
   _isStarting = true;
   try {
-    const bool isFlashLightOn = (co_await _userInfoRepo->GetAsync())->isFlashLightOn;
+    const Ref<UserInfoModel> userInfo = co_await _userInfoRepo->GetAsync();
+    // The recorder may refuse to start; nothing is announced or lit before it has.
+    _videoCapture->StartCapture();
+    _videoCapture->OnCompleted.Add(this, &CaptureVideoRecordService::OnVideoFinalWriting);
     _isRecording = true;
     _isMediaComplete = false;
     _currentRecordingTime = 0;
-    _flashLightProvider->SetFlashLight(isFlashLightOn);
+    _flashLightProvider->SetFlashLight(userInfo && userInfo->isFlashLightOn);
     OnStartRecording.Raise();
-    _videoCapture->StartCapture();
-    _videoCapture->OnCompleted.Add(this, &CaptureVideoRecordService::OnVideoFinalWriting);
   } catch (const CanceledError&) {
     _isStarting = false;
     throw;

@@ -59,7 +59,8 @@ Task<> RenderTextureScreenShotService::SetUp() {
 void RenderTextureScreenShotService::StartTakeScreenShot() { TakeScreenShot().Forget(); }
 
 Task<> RenderTextureScreenShotService::TakeScreenShot() {
-  const bool isFlashLightOn = (co_await _userInfoRepo->GetAsync())->isFlashLightOn;
+  const Ref<UserInfoModel> userInfo = co_await _userInfoRepo->GetAsync();
+  const bool isFlashLightOn = userInfo && userInfo->isFlashLightOn;
   Log::Info(std::string("Start take screenshort ") + (isFlashLightOn ? "with" : "without") +
             " flashlight");
   _flashLightProvider->SetFlashLight(isFlashLightOn);
