@@ -14,12 +14,16 @@
 #include "content/config/IConfigLoader.h"
 #include "content/update/PatchUpdateSignalBus.h"
 #include "gameplay/gamification/GamificationSetup.h"
+#include "lensview/capture/CaptureVideoRecordService.h"
+#include "lensview/capture/RenderTextureScreenShotService.h"
+#include "lensview/capture/WatermarkImageModifier.h"
 #include "lensview/signals/CameraStateHandler.h"
 #include "lensview/signals/LensViewStateHandler.h"
 #include "lensview/signals/UiSignalBus.h"
 #include "platform/core/base/Log.h"
 #include "platform/media/audio/AudioMixer.h"
 #include "platform/render/drawing/Camera.h"
+#include "platform/widgets/canvas/Canvas.h"
 #include "shell/objects/SubSceneObjectManager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/usersettings/UserSettingService.h"
@@ -54,6 +58,13 @@ void ARInstall::Install(Container& container) {
   if (!container.Binds<InstructionCellCreator>()) container.Bind<InstructionCellCreator>();
   BindOnce<ArEngineLifecycle>(container);
   BindOnce<ArEngineExposureController>(container);
+  if (!container.Binds<WatermarkImageModifier>()) {
+    const auto rig = CameraRigInstance::hasInstance() ? CameraRigInstance::instance() : nullptr;
+    container.Bind<WatermarkImageModifier>().AsInterfaces().WithArgument(rig ? rig->CaptureCanvas
+                                                                             : Ref<Canvas>());
+  }
+  BindOnce<RenderTextureScreenShotService>(container);
+  BindOnce<CaptureVideoRecordService>(container);
 }
 
 void ImageTrackingOptInstall::Install(Container& container) {
