@@ -1,6 +1,13 @@
 #include "ar/ArComponents.h"
 
+#include "ar/behaviours/ContentBehaviours.h"
+#include "ar/behaviours/DodgeFreezeShaderUIController.h"
+#include "ar/behaviours/OverlayQuadScaler.h"
+#include "ar/behaviours/TrackedBehaviour.h"
+#include "ar/behaviours/TrackingStatusIndicatorController.h"
 #include "ar/camera/CameraOrientationRotator.h"
+#include "ar/imagetarget/ImageTargetObjectAnimatorInFrame.h"
+#include "ar/imagetarget/ImageTargetObjectMediaPlayer.h"
 #include "platform/scene/templates/ComponentRegistry.h"
 #include "platform/tracking/session/TrackingComponents.h"
 
@@ -8,7 +15,12 @@ namespace miravo {
 
 void RegisterArComponents() {
   RegisterTrackingComponents();
-  AppWide<ComponentRegistry>().Add<CameraOrientationRotator>();
+  AppWide<ComponentRegistry>()
+      .Add<AnimationEventCallbackHelper, BromEyesController, CameraOrientationRotator,
+           DodgeFreezeShaderUIController, ImageTargetObjectAnimatorInFrame,
+           ImageTargetObjectMediaPlayer, LookAtCamera, ObjectBillboardScript, OverlayQuadScaler,
+           ParticleRestarter, ParticleSystemStateDriver, SelfRotate, TrackedBehaviour,
+           TrackingStatusIndicatorController, VideoRefAutoPlay>();
 }
 
 }  // namespace miravo

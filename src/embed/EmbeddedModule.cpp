@@ -2,6 +2,7 @@
 
 #include "hostbridge/messaging/NativeMessageReceiver.h"
 #include "platform/core/loop/FrameLoop.h"
+#include "platform/media/capture/CaptureStorage.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/assets/FolderAssets.h"
 #include "shell/launch/ModuleLaunch.h"
@@ -52,6 +53,7 @@ EmbeddedModule::EmbeddedModule(const miravo_config& config, const JavaFactory& m
     phone.platform = platform;
     phone.isEditor = config.is_editor != 0;
     phone.persistentDataPath = _persistentDataPath;
+    AppWide<CaptureStorage>().persistentData = _persistentDataPath;
     phone.dataPath = _dataPath;
     _hooks.emplace(_config);
     _hooks->FillIn(phone);

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "content/tags/SceneObjectTag.h"
+#include "lensview/preview/LensViewMediaPreviewUIPanelV2.h"
+#include "platform/render/pictures/PictureFiles.h"
 #include "platform/widgets/controls/Toggle.h"
 #include "shell/ShellComponents.h"
 #include "shell/launch/ModuleLaunch.h"
@@ -42,7 +44,7 @@ std::set<std::string> TagsBelow(const SceneObject& root) {
 }
 
 /// The common storybook's assets as its bundle holds them. Its pictures are the built-in ones,
-/// drawn from the same SVG files.
+/// drawn from the same SVG files; one that only the sample build draws is a blank pixel here.
 class CommonAssets : public AssetLibrary {
  public:
   explicit CommonAssets(const fs::path& source)
@@ -50,7 +52,11 @@ class CommonAssets : public AssetLibrary {
 
   std::optional<std::string> ReadFile(const std::string& path) override {
     auto bytes = _source.ReadFile(path);
-    return bytes || !path.ends_with(".png") ? bytes : _pictures.ReadFile(path);
+    if (bytes || !path.ends_with(".png")) return bytes;
+    if (auto builtIn = _pictures.ReadFile(path)) return builtIn;
+    const std::string drawing = path.substr(0, path.size() - 4) + ".svg";
+    if (!_source.ReadFile(drawing)) return std::nullopt;
+    return EncodePng(Bitmap(1, 1));
   }
 
  private:
@@ -101,6 +107,17 @@ TEST_F(ScreenTemplatesTest, EachScreenHasTheChildrenAndTagsThatItsPanelBindsBy) 
        {},
        {"CollectibleCompletePage_CheckItNowButton", "CollectibleCompletePage_CloseButton"}},
       {"UI/Panels/CollectibleLoadingPage.prefab", {}, {"Loading_CollectibleItem"}},
+      {"UI/Panels/OutOfRangePage.prefab", {"Container/Bottom/ButtonObj/Button"}, {}},
+      {"UI/Panels/FilterLocationMapPage.prefab",
+       {"Container/SafeArea/Content/ButtonGroup/CloseBtn",
+        "Container/SafeArea/Content/TitleGroup/DescriptionText",
+        "Container/SafeArea/Content/MapGroup/Map/Mask/IntroductionMapInner/mapImage/mapIcons/"
+        "iconCellRef/lensIcon",
+        "Container/SafeArea/Content/MapGroup/Map/Mask/IntroductionMapInner/mapImage/mapIcons/"
+        "iconCellRef/highlightRingGroup",
+        "Container/SafeArea/Content/MapGroup/Map/Mask/IntroductionMapInner/mapImage/mapIcons/"
+        "iconCellRef/completeGroup/Checkbox"},
+       {}},
       {"UI/Panels/GameLandingPage.prefab",
        {"Container/SafeArea/HelpButton", "Container/SafeArea/HomeButton",
         "Container/SafeArea/Content/BottomPanel/StartButtonPanel/Start Button"},
@@ -149,6 +166,20 @@ TEST_F(ScreenTemplatesTest, BothDownloadViewsHaveEveryWidgetThatTheyDrive) {
   EXPECT_FALSE(intro->Pagination->Owner().IsActiveSelf());
   EXPECT_EQ(intro->ExtraPageTemplates.size(), 3u);
   for (const auto& page : intro->ExtraPageTemplates) ASSERT_NE(page, nullptr);
+}
+
+TEST_F(ScreenTemplatesTest, ThePreviewPageHoldsEveryWidgetOfBothLayouts) {
+  const Ref<Template> stored = Screen("UI/Panels/MediaPreviewPage.prefab");
+  const auto page = stored->Root().GetComponent<LensViewMediaPreviewUIPanelV2>();
+  ASSERT_NE(page, nullptr);
+  for (const MediaPreviewUiReference* holder :
+       {&page->portraitUiReference, &page->landscapeUiReference}) {
+    EXPECT_TRUE(holder->rootRt && holder->previewImage && holder->previewVideoParentRt &&
+                holder->previewMediaPlayer && holder->previewButtonGroupRt && holder->retakeBtn &&
+                holder->shareBtn && holder->toastMessageGroup && holder->savedToAlbumToastRt &&
+                holder->notAllowAlbumAccessToastRt && holder->captureFlashRt);
+  }
+  EXPECT_NE(page->portraitUiReference.rootRt, page->landscapeUiReference.rootRt);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "player/host/HostCollectibles.h"
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 
 #include "gameplay/collectible/CollectiblesDTO.h"
-#include "gameplay/collectible/VantorCollectibleConfig.h"
 #include "hostbridge/api/NativeHttpAPI.h"
 #include "hostbridge/messaging/NativeMessageConstants.h"
 #include "platform/core/base/Base64.h"
@@ -21,13 +22,14 @@ constexpr std::string_view kCollectionUrl = "/collectible/svc/collection/";
 constexpr std::string_view kPostUrl = "/uds/svc/collectibles/";
 constexpr std::string_view kType = "badge";
 
-/// The service's table: what the park offers, in the host's configuration, and what the visitor
-/// holds when the player starts.
+/// The service's table: what the park offers, in the host's configuration, what the visitor holds
+/// when the player starts, and the storybook of each world that is not named after its own.
 struct HostCollectibleTable {
   std::optional<std::vector<VantorCollectibleModel>> collectibles;
   std::vector<std::string> held;
+  std::map<std::string, std::string> storybooks;
 
-  MIRAVO_FIELDS(collectibles, held)
+  MIRAVO_FIELDS(collectibles, held, storybooks)
 };
 
 }  // namespace
@@ -35,17 +37,26 @@ struct HostCollectibleTable {
 HostCollectibles::HostCollectibles() {
   const auto table = FromJson<HostCollectibleTable>(Resources().Load<TextAsset>(kTable)->Text(),
                                                     {.source = std::string(kTable)});
-  _configText = ToJson(VantorCollectibleConfig{table.collectibles});
-  for (const VantorCollectibleModel& model :
-       table.collectibles.value_or(std::vector<VantorCollectibleModel>())) {
-    _known.push_back(model.name.value_or(""));
-  }
+  _offered = table.collectibles.value_or(std::vector<VantorCollectibleModel>());
+  for (const VantorCollectibleModel& model : _offered) _known.push_back(model.name.value_or(""));
   _held = table.held;
+  _storybooks = table.storybooks;
+}
+
+void HostCollectibles::ServeWorld(const std::string& world) {
+  const auto named = _storybooks.find(world);
+  _storybook = named == _storybooks.end() ? world : named->second;
 }
 
 std::optional<MessageJson> HostCollectibles::Answer(const MessageJson& request) {
   if (request.action == Outgoing::LoadCollectibleConfig) {
-    return MessageJson(std::string(Incoming::SetCollectibleConfig), EncodeBase64(_configText),
+    std::vector<VantorCollectibleModel> world;
+    std::ranges::copy_if(_offered, std::back_inserter(world), [this](const auto& model) {
+      const auto storybook = model.metadata ? model.metadata->storybook : std::nullopt;
+      return !storybook || *storybook == _storybook;
+    });
+    return MessageJson(std::string(Incoming::SetCollectibleConfig),
+                       EncodeBase64(ToJson(VantorCollectibleConfig{std::move(world)})),
                        request.messageId, 0, 0);
   }
   if (request.action != Outgoing::NativeHttpApi) return std::nullopt;
@@ -79,6 +90,8 @@ int32_t HostCollectibles::Collect(const std::string& bodyJson) {
       status = 400;
     } else if (std::ranges::find(_held, name) == _held.end()) {
       _held.push_back(name);
+      Log::Info(Format("The host keeps the {0} {1} for the visitor.",
+                       item.type.value_or(std::string(kType)), name));
     }
   }
   return status;

@@ -51,6 +51,7 @@ Task<> HostPart::Deliver(MessageJson reply) {
 
 void HostPart::OpenModule(const std::optional<std::string>& world) {
   if (_home) _home->SetActive(false);
+  _collectibles.ServeWorld(world.value_or(_start.world));
   Send(Incoming::AppLanguage, _start.language);
   Send(Incoming::CdnUrl, _start.cdnEndpoint);
   Send(Incoming::AccountType, _start.account);

@@ -4,6 +4,7 @@
 
 #include "platform/core/base/Format.h"
 #include "platform/core/loop/FrameLoop.h"
+#include "platform/io/files/AtomicFile.h"
 #include "platform/render/pictures/PictureFiles.h"
 #include "platform/render/pictures/Texture.h"
 
@@ -30,14 +31,25 @@ std::filesystem::path FreePath(const std::filesystem::path& folder, const std::s
   return path;
 }
 
+/// A gallery or a share sheet shows a file once it is whole: one that a full disk cuts short is
+/// removed, and nothing of it appears.
 void WritePicture(const Texture& picture, const std::filesystem::path& path) {
   const std::string extension = path.extension().string();
   const Bitmap pixels = picture.ReadPixels();
   const bool isJpeg = EqualsIgnoreCase(extension, ".jpg") || EqualsIgnoreCase(extension, ".jpeg");
-  const std::string bytes = isJpeg ? EncodeJpeg(pixels) : EncodePng(pixels);
-  std::ofstream file(path, std::ios::binary);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!file.flush()) throw IoError(Format("Cannot write {0}.", path.string()));
+  WriteFileAtomically(path, isJpeg ? EncodeJpeg(pixels) : EncodePng(pixels));
+}
+
+void CopyWhole(const std::filesystem::path& source, const std::filesystem::path& path) {
+  std::ifstream input(source, std::ios::binary);
+  if (!input) throw FileNotFoundError(Format("There is no file {0}.", source.string()));
+  TemporaryFile copy(path);
+  std::string chunk(1 << 16, '\0');
+  while (input.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || input.gcount()) {
+    copy.Write(std::string_view(chunk.data(), static_cast<size_t>(input.gcount())));
+  }
+  if (input.bad()) throw IoError(Format("Cannot read {0}.", source.string()));
+  copy.Commit();
 }
 
 std::string PermissionOf(MediaKind kind) { return kind == MediaKind::Image ? "photos" : "videos"; }
@@ -87,7 +99,7 @@ void SimulatedGallery::SaveVideo(const std::string& existingPath, const std::str
         std::filesystem::path path;
         try {
           path = NewFile(album, fileName);
-          std::filesystem::copy_file(existingPath, path);
+          CopyWhole(existingPath, path);
         } catch (const std::exception& error) {
           Log::Warning(Format("The gallery could not save {0}: {1}", existingPath, error.what()));
           return completed(false, "");
@@ -109,7 +121,7 @@ void SimulatedShareSheet::Open(ShareRequest request) {
         } else {
           const std::filesystem::path source(item.path);
           const auto path = FreePath(_folder, source.filename().string());
-          std::filesystem::copy_file(source, path);
+          CopyWhole(source, path);
           written.push_back(path);
         }
       } catch (const std::exception& error) {

@@ -7,6 +7,7 @@
 
 #include "platform/core/base/Format.h"
 #include "platform/core/base/Strings.h"
+#include "platform/media/capture/CaptureStorage.h"
 #include "player/phone/SimulatedMedia.h"
 #include "player/phone/SimulatedPermissions.h"
 
@@ -67,6 +68,8 @@ SimulatedPhone::SimulatedPhone(const PhoneSettings& settings)
   // Held upright, as its window stands.
   phone.orientation = DeviceOrientation::Portrait;
   phone.persistentDataPath = settings.dataFolder / "files";
+  // Recordings are written below the app's own data, as on a phone.
+  AppWide<CaptureStorage>().persistentData = phone.persistentDataPath;
   phone.dataPath = settings.appFolder;
   phone.system = _system;
   phone.gallery = _gallery;

@@ -12,8 +12,10 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/pictures/PictureFiles.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tracking/session/TrackingSession.h"
 #include "platform/widgets/canvas/ScreenSpace.h"
 #include "platform/widgets/input/Input.h"
+#include "player/phone/SimulatedJava.h"
 #include "player/phone/SimulatedPhone.h"
 #include "player/tour/ObjectNames.h"
 #include "shell/lifecycle/AppLifeCycleManager.h"
@@ -133,6 +135,7 @@ TourRunner::Action TourRunner::Compile(const TourStep& step) {
           {"pause", Bind(&TourRunner::Pause)},
           {"resume", Bind(&TourRunner::Resume)},
           {"stand X Y Z YAW PITCH", Bind(&TourRunner::Stand)},
+          {"expect torch|session|gallery VALUE", Bind(&TourRunner::Expect)},
       };
   if (step.verb == "open-module") {
     if (step.arguments.size() > 1) throw TourError("The step is written: open-module [ID]");
@@ -278,6 +281,30 @@ void TourRunner::Collect(std::string name) {
   if (!collectibles) throw TourError("The running storybook has no collectibles.");
   collectibles->PostCollectiblesRequest(std::move(name), "badge").Forget();
   Frames(1);
+}
+
+void TourRunner::Expect(std::string what, std::string value) {
+  std::string actual;
+  if (what == "torch") {
+    const auto& cameras = AppWide<SimulatedPhone>().Java().cameras;
+    actual = std::ranges::any_of(cameras, &SimulatedJava::TorchCamera::isTorchOn) ? "on" : "off";
+  } else if (what == "session") {
+    actual = AppWide<TrackingSession>().IsRunning() ? "on" : "off";
+  } else if (what == "gallery") {
+    const std::filesystem::path gallery = AppWide<SimulatedPhone>().GalleryFolder();
+    int files = 0;
+    if (std::filesystem::exists(gallery)) {
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(gallery)) {
+        files += entry.is_regular_file();
+      }
+    }
+    actual = std::to_string(files);
+  } else {
+    throw TourError("The step is written: expect torch|session|gallery VALUE");
+  }
+  if (actual != value) {
+    throw TourError(Format("Expected the {0} to be {1}, and it is {2}.", what, value, actual));
+  }
 }
 
 void TourRunner::Pause() { AppWide<FrameLoop>().SetPaused(true); }

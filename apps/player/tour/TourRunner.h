@@ -42,6 +42,9 @@ class TourRunner {
   void SwitchStorybook(std::string entryId);
   void Collect(std::string name);
   void SetServerMood(ServerMood mood, std::string pathPart);
+  /// Fails unless the phone's torch or the AR session is "on" or "off", or the gallery holds
+  /// so many files.
+  void Expect(std::string what, std::string value);
   void Pause();
   void Resume();
   void Stand(float x, float y, float z, float yaw, float pitch);

@@ -1,6 +1,10 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <ctime>
+#include <fstream>
+#include <string>
+
 #include "platform/core/loop/Application.h"
 #include "platform/core/loop/Workers.h"
 #include "platform/media/audio/AudioSource.h"
@@ -71,14 +75,22 @@ class LensView {
     capture = captureCamera->Owner().AddComponent<MovieCapture>();
   }
 
-  /// Gives the main thread's time, with the GPU's work in it and the encoder's left out.
-  Seconds RunFrame() {
+  /// The main thread's own work on a frame, which is what a phone's main thread would spend on it.
+  /// Here the GPU is a set of threads of its own: waiting for it, or for the encoder, is left out,
+  /// and so is the time that other programs on the machine take from this one.
+  struct FrameTime {
+    Seconds mainThread;
+    Seconds wall;
+  };
+
+  FrameTime RunFrame() {
+    const Seconds cpuStart = MainThreadTime();
     const auto start = std::chrono::steady_clock::now();
     const int pan = AppWide<Clock>().Frame() % 64;
     _cameraPicture->SetPixels(_world.View({pan, 0, 640, 480}));
     AppWide<FrameLoop>().RunFrame(kFrame);
     AppWide<Renderer>().Finish();
-    const Seconds spent = std::chrono::steady_clock::now() - start;
+    const FrameTime spent{MainThreadTime() - cpuStart, std::chrono::steady_clock::now() - start};
     AppWide<Workers>().WaitUntilIdle();
     return spent;
   }
@@ -90,6 +102,12 @@ class LensView {
   Ref<MovieCapture> capture;
 
  private:
+  static Seconds MainThreadTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return Seconds(static_cast<double>(time.tv_sec) + time.tv_nsec * 1e-9);
+  }
+
   struct Folder {
     ~Folder() { std::filesystem::remove_all(path); }
     std::filesystem::path path =
@@ -125,12 +143,28 @@ class LensView {
   Ref<Texture> _cameraPicture = Make<Texture>(640, 480, PixelFormat::Rgb8);
 };
 
+/// The main thread's time is the figure; the wall time, which waits for the GPU's threads and
+/// shares the machine, is shown beside it. Other programs on the machine still take from the main
+/// thread's caches and cores, so each iteration counts the quickest of a few pairs of frames, of
+/// which one in each pair is recorded.
 void TimeFrames(benchmark::State& state, bool isRecording) {
+  constexpr int kPairs = 4;
   LensView view;
   if (isRecording) view.capture->StartCapture();
   view.RunFor(Seconds(0.2));
-  // Two frames, of which one is recorded.
-  for (auto _ : state) state.SetIterationTime((view.RunFrame() + view.RunFrame()).count());
+  Seconds wall(0);
+  for (auto _ : state) {
+    auto quickest = Seconds::max();
+    for (int pair = 0; pair < kPairs; ++pair) {
+      const auto first = view.RunFrame();
+      const auto second = view.RunFrame();
+      quickest = std::min(quickest, first.mainThread + second.mainThread);
+      wall += first.wall + second.wall;
+    }
+    state.SetIterationTime(quickest.count());
+  }
+  state.counters["wallMs"] =
+      benchmark::Counter(wall.count() * 1e3 / kPairs, benchmark::Counter::kAvgIterations);
 }
 
 void LensViewFrames(benchmark::State& state) { TimeFrames(state, false); }
@@ -139,17 +173,48 @@ BENCHMARK(LensViewFrames)->UseManualTime();
 void RecordedLensViewFrames(benchmark::State& state) { TimeFrames(state, true); }
 BENCHMARK(RecordedLensViewFrames)->UseManualTime();
 
+/// Whether memory grows with a recording's length. What a first recording leaves for good, as the
+/// allocators' pools, the encoder's tables and the renderer's buffers, is taken by a warm-up
+/// recording, and the first seconds of the measured one settle the rest. From there on, a minute
+/// more of recording should need no more memory than the file's index of its samples, which is
+/// written at the end: some 0.3 MB a minute.
+///
+/// Both the heap in use and the anonymous resident memory are measured: the second also counts
+/// what the allocators keep, but not library code that is first run late.
 void LongRecording(benchmark::State& state) {
   const auto megabytesInUse = [] {
     const auto heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
   };
+  // What the allocator has taken from the system, in use or not.
+  const auto megabytesHeld = [] {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.arena + heap.hblkhd) / (1 << 20);
+  };
+  const auto residentMegabytes = [] {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("RssAnon:")) return std::stod(line.substr(8)) / 1024;
+    }
+    return 0.0;
+  };
   LensView view;
   view.capture->StartCapture();
   view.RunFor(Seconds(5));
+  view.capture->StopCapture();
+  view.RunFor(Seconds(0.1));
+
+  view.capture->StartCapture();
+  view.RunFor(Seconds(10));
   const double before = megabytesInUse();
-  for (auto _ : state) view.RunFor(Seconds(25));
-  state.counters["growth"] = megabytesInUse() - before;
+  const double heldBefore = megabytesHeld();
+  const double residentBefore = residentMegabytes();
+  for (auto _ : state) view.RunFor(Seconds(60));
+  state.counters["heapGrowth"] = megabytesInUse() - before;
+  state.counters["heldGrowth"] = megabytesHeld() - heldBefore;
+  state.counters["resident10s"] = residentBefore;
+  state.counters["resident70s"] = residentMegabytes();
+  state.counters["residentGrowth"] = residentMegabytes() - residentBefore;
 }
 BENCHMARK(LongRecording)->Iterations(1)->Repetitions(1);
 
@@ -157,14 +222,19 @@ const RegisterFigure kMixing({.title = "Allocations in a frame that mixes 8 soun
                               .benchmark = "MixEightSources",
                               .counter = "allocations",
                               .atMost = 0});
-const RegisterFigure kRecording({.title = "A frame while recording, to one without",
-                                 .benchmark = "RecordedLensViewFrames",
-                                 .baseline = "LensViewFrames",
-                                 .atMost = 1.25});
-const RegisterFigure kMemory({.title = "MB that a recording's memory grows from 5 s to 30 s",
+const RegisterFigure kRecording(
+    {.title = "Main thread's time on a frame while recording, to without",
+     .benchmark = "RecordedLensViewFrames",
+     .baseline = "LensViewFrames",
+     .atMost = 1.25});
+const RegisterFigure kMemory({.title = "MB of heap that a minute more of recording takes",
                               .benchmark = "LongRecording",
-                              .counter = "growth",
+                              .counter = "heapGrowth",
                               .atMost = 1});
+const RegisterFigure kResident({.title = "MB of anonymous resident memory, the same",
+                                .benchmark = "LongRecording",
+                                .counter = "residentGrowth",
+                                .atMost = 1});
 
 }  // namespace
 }  // namespace miravo

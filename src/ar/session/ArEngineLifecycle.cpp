@@ -64,11 +64,20 @@ Task<> ArEngineLifecycle::WaitFor(std::function<bool()> condition, double deadli
 }
 
 Task<> ArEngineLifecycle::StopService() {
-  if (_behaviour) {
-    _behaviour->Background().StopRendering();
-    _behaviour->SetEnabled(false);
-  }
+  SwitchEyeOff();
   return {};
+}
+
+void ArEngineLifecycle::Dispose() {
+  // The eye sits on the camera rig, which outlives the scene: left on, the phone's camera would
+  // go on after the visitor has left in the middle of a visit.
+  SwitchEyeOff();
+}
+
+void ArEngineLifecycle::SwitchEyeOff() {
+  if (!_behaviour) return;
+  _behaviour->Background().StopRendering();
+  _behaviour->SetEnabled(false);
 }
 
 Task<Ref<IObjectTarget>> ArEngineLifecycle::LoadObjectTargetAsync(

@@ -27,7 +27,8 @@ class ArEngineLifecycle : public Service<IObjectTargetService, IFlashLightProvid
   static constexpr Seconds kStartTimeout{10};
 
   void Initialize() override;
-  void Dispose() override {}
+  /// Stops the session, if the scene goes while it runs.
+  void Dispose() override;
 
   /// Waits 0.3 s, initialises the session if need be, switches the camera to continuous focus
   /// and the session's eye on, and completes once pictures arrive. Fails with
@@ -51,6 +52,7 @@ class ArEngineLifecycle : public Service<IObjectTargetService, IFlashLightProvid
   const Ref<TrackingCamera>& Behaviour() const { return _behaviour; }
 
  private:
+  void SwitchEyeOff();
   /// Until the condition holds, or fails with `ArSessionStartError` at the deadline.
   static Task<> WaitFor(std::function<bool()> condition, double deadline, std::string waitingFor);
 

@@ -1,5 +1,7 @@
 #include "lensview/capture/CaptureVideoRecordService.h"
 
+#include <fmt/format.h>
+
 #include "ar/camera/CameraRigInstance.h"
 #include "ar/camera/ICameraProvider.h"
 #include "ar/camera/IFlashLightProvider.h"
@@ -10,6 +12,7 @@
 #include "platform/core/base/Log.h"
 #include "platform/core/loop/AppWide.h"
 #include "platform/core/loop/Clock.h"
+#include "platform/core/loop/Waits.h"
 #include "platform/media/capture/MovieCapture.h"
 #include "platform/render/Screen.h"
 #include "platform/render/drawing/Camera.h"
@@ -50,6 +53,14 @@ void CaptureVideoRecordService::Initialize() {
 
 void CaptureVideoRecordService::Dispose() {
   _lifeCycleSignalBus->OnAppPauseSignal.Remove(this, &CaptureVideoRecordService::OnAppPause);
+  // The recorder sits on the camera rig, which outlives the scene: a recording left running
+  // would go on recording after the visitor has left. Nobody is left to take its file.
+  if (_videoCapture) {
+    _videoCapture->OnCompleted.Remove(this, &CaptureVideoRecordService::OnVideoFinalWriting);
+    if (_isRecording) _videoCapture->StopCapture();
+  }
+  if (_isRecording) _flashLightProvider->SetFlashLight(false);
+  _isRecording = false;
 }
 
 Task<> CaptureVideoRecordService::SetUp() {
@@ -134,12 +145,14 @@ Task<> CaptureVideoRecordService::StartRecording() {
   }
   _isStarting = true;
   try {
+    // One file at a time, so that each completion is told once and of the file it belongs to.
+    if (_isWritingFile) co_await WaitUntil([this] { return !_isWritingFile; });
     const Ref<UserInfoModel> userInfo = co_await _userInfoRepo->GetAsync();
     // The recorder may refuse to start; nothing is announced or lit before it has.
     _videoCapture->StartCapture();
     _videoCapture->OnCompleted.Add(this, &CaptureVideoRecordService::OnVideoFinalWriting);
+    _isWritingFile = true;
     _isRecording = true;
-    _isMediaComplete = false;
     _currentRecordingTime = 0;
     _flashLightProvider->SetFlashLight(userInfo && userInfo->isFlashLightOn);
     OnStartRecording.Raise();
@@ -158,8 +171,10 @@ void CaptureVideoRecordService::StopRecording() {
   if (!_isRecording) return;
   _isRecording = false;
   _videoCapture->StopCapture();
+  Log::Info(fmt::format("{}the recording stops at {:.2f} s.", kName, _currentRecordingTime));
   OnStopRecording.Raise();
   _mediaPath = _videoCapture->LastFilePath().string();
+  _isMediaComplete = false;
 }
 
 float CaptureVideoRecordService::GetRecordingTimeRatio() const {
@@ -178,6 +193,9 @@ void CaptureVideoRecordService::Tick() {
 
 void CaptureVideoRecordService::OnVideoFinalWriting(const CaptureResult& result) {
   _videoCapture->OnCompleted.Remove(this, &CaptureVideoRecordService::OnVideoFinalWriting);
+  _isWritingFile = false;
+  // The recorder stopped by itself, as when the disk is full: the recording ends as if stopped.
+  if (_isRecording) StopRecording();
   if (result.failure) {
     _mediaPath.clear();
     OnRecordingFailed.Raise();

@@ -68,6 +68,8 @@ class CaptureVideoRecordService
   bool _isRecording = false;
   /// Between a start's first step and the recorder's start, when a second start must not begin.
   bool _isStarting = false;
+  /// From the recorder's start until it has told how the file ended.
+  bool _isWritingFile = false;
   float _currentRecordingTime = 0;
   std::string _mediaPath;
   bool _isMediaComplete = false;

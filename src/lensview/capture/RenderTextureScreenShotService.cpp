@@ -64,6 +64,11 @@ Task<> RenderTextureScreenShotService::TakeScreenShot() {
   Log::Info(std::string("Start take screenshort ") + (isFlashLightOn ? "with" : "without") +
             " flashlight");
   _flashLightProvider->SetFlashLight(isFlashLightOn);
+  // A photo that ends early, dropped with its scene or failed, must not leave the torch lit.
+  bool isTorchLit = isFlashLightOn;
+  const Finally putOut([this, &isTorchLit] {
+    if (isTorchLit) _flashLightProvider->SetFlashLight(false);
+  });
   if (isFlashLightOn) {
     Log::Info(fmt::format("_flashLightPrewarmTimeSeconds: {}", _flashLightPrewarmTimeSeconds));
     co_await Delay(WholeMilliseconds(_flashLightPrewarmTimeSeconds));
@@ -94,6 +99,7 @@ Task<> RenderTextureScreenShotService::TakeScreenShot() {
   if (isFlashLightOn) {
     co_await Delay(WholeMilliseconds(_flashLightHoldingTimeSeconds));
     _flashLightProvider->SetFlashLight(false);
+    isTorchLit = false;
   }
   OnScreenshotTaken.Raise();
 }

@@ -5,7 +5,9 @@
 #include "ar/camera/PostProcessProfile.h"
 #include "ar/direction/EffectDirectionProvider.h"
 #include "ar/direction/LegacyEffectDirectionProvider.h"
+#include "ar/editions/LegacyGameManager.h"
 #include "ar/filters/LensViewFilterProvider.h"
+#include "ar/imagetarget/ImageTargetArService.h"
 #include "ar/session/ArEngineLifecycle.h"
 #include "ar/start/ArStarterService.h"
 #include "ar/start/LensViewLocationCheckingService.h"
@@ -13,10 +15,15 @@
 #include "ar/sun/SunConditionService.h"
 #include "content/config/IConfigLoader.h"
 #include "content/update/PatchUpdateSignalBus.h"
+#include "gameplay/collectible/ICollectibleNativeService.h"
+#include "gameplay/collectible/ICollectibleService.h"
+#include "gameplay/flags/IFeatureFlagService.h"
 #include "gameplay/gamification/GamificationSetup.h"
+#include "hostbridge/gallery/IMobileGalleryService.h"
 #include "lensview/capture/CaptureVideoRecordService.h"
 #include "lensview/capture/RenderTextureScreenShotService.h"
 #include "lensview/capture/WatermarkImageModifier.h"
+#include "lensview/preview/MediaPreviewService.h"
 #include "lensview/signals/CameraStateHandler.h"
 #include "lensview/signals/LensViewStateHandler.h"
 #include "lensview/signals/UiSignalBus.h"
@@ -24,8 +31,10 @@
 #include "platform/media/audio/AudioMixer.h"
 #include "platform/render/drawing/Camera.h"
 #include "platform/widgets/canvas/Canvas.h"
+#include "shell/lifecycle/AppLifeCycleManager.h"
 #include "shell/objects/SubSceneObjectManager.h"
 #include "shell/sound/SoundManager.h"
+#include "shell/startup/UserGlobalSetting.h"
 #include "shell/usersettings/UserSettingService.h"
 #include "ui/intro/InstructionCellCreator.h"
 
@@ -50,6 +59,10 @@ void InstallAreaTargets(Container& container) {
   BindOnce<SoundManager>(container);
 }
 
+/// The preview of a photo or recording follows the AR status model, which only an edition binds:
+/// a storybook without one (a badge hunt, a game) has no lens view to take pictures from.
+void InstallMediaPreview(Container& container) { BindOnce<MediaPreviewService>(container); }
+
 }  // namespace
 
 void ARInstall::Install(Container& container) {
@@ -71,15 +84,22 @@ void ImageTrackingOptInstall::Install(Container& container) {
   BindOnce<ArStatusManager>(container);
   BindOnce<LegacyEffectDirectionProvider>(container);
   BindOnce<LensViewLocationCheckingService>(container);
+  BindOnce<LegacyGameManager>(container);
+  BindOnce<ImageTargetArService>(container);
   BindOnce<CameraStateHandler>(container);
   BindOnce<SoundManager>(container);
+  InstallMediaPreview(container);
 }
 
-void RududAvurOptInstall::Install(Container& container) { InstallAreaTargets(container); }
+void RududAvurOptInstall::Install(Container& container) {
+  InstallAreaTargets(container);
+  InstallMediaPreview(container);
+}
 
 void SelvikOptInstall::Install(Container& container) {
   InstallAreaTargets(container);
   BindOnce<PostProcessProfile>(container);
+  InstallMediaPreview(container);
 }
 
 void CollectibleOptInstall::Install(Container& /*container*/) {

@@ -14,6 +14,7 @@
 #include "content/resources/UiComponent.h"
 #include "content/tags/SceneObjectTagService.h"
 #include "content/update/AppInitLoader.h"
+#include "content/update/ContentFiles.h"
 #include "content/update/PatchUpdateManager.h"
 #include "content/update/PatchUpdateSignalBus.h"
 #include "content/update/UpdateCommandGenerators.h"
@@ -41,6 +42,7 @@
 #include "hostbridge/web/WebHttpClient.h"
 #include "lensview/signals/UIStateService.h"
 #include "platform/render/Screen.h"
+#include "platform/tracking/session/TrackingSession.h"
 #include "shell/composition/VantorDependencyResolver.h"
 #include "shell/lifecycle/AppLifeCycleManager.h"
 #include "shell/lifecycle/GameStarter.h"
@@ -185,6 +187,10 @@ void VantorProjectInstaller::StorybookSettingInstall(Container& container) {
   container.BindInstance(setting);
   container.BindInstance(Make<Language>(setting->Language));
   container.BindInstance(config);
+  // The storybook's image targets name their datasets by the loose files that it downloads.
+  if (auto* const session = FindAppWide<TrackingSession>()) {
+    session->datasetFolder = DownloadFolderOf(config->ArWorldName().value_or(""));
+  }
   // A storybook without one of the two has no screens of that kind, which its UI manager reports.
   const auto orEmpty = [](const Ref<UiModel>& model) { return model ? model : Make<UiModel>(); };
   container.BindInstance<IUiPathDbDataModel>(orEmpty(config->GetUiModel())).WithId("UIModel");

@@ -7,6 +7,9 @@
 #include "gameplay/gamification/GamificationComponents.h"
 #include "hostbridge/HostBridgeComponents.h"
 #include "hostbridge/messaging/NativeMessageBroker.h"
+#include "lensview/LensViewComponents.h"
+#include "lensview/panels/LensViewPanelComponents.h"
+#include "lensview/preview/PreviewComponents.h"
 #include "platform/inject/Scopes.h"
 #include "platform/media/MediaComponents.h"
 #include "platform/motion/MotionComponents.h"
@@ -43,6 +46,9 @@ void ModuleLaunch::RegisterComponents() {
   RegisterCollectionComponents();
   RegisterGamificationComponents();
   RegisterArComponents();
+  RegisterLensViewComponents();
+  RegisterPreviewComponents();
+  RegisterLensViewPanelComponents();
 }
 
 void ModuleLaunch::Start() {

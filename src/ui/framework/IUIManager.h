@@ -73,6 +73,8 @@ class IUIManager : public IInitializable {
 
   /// The top of the stack; empty, with an error logged, when nothing is stacked.
   virtual Ref<UIPanel> CurrentPanel() = 0;
+  /// Whether a panel of this type is on the stack; false for a type that the UI model does not map.
+  virtual bool IsStacked(UiPanelType panelType) const = 0;
 
   virtual Task<> CloseTopPanel() = 0;
   /// Closes the panels above the one of this type, or all of them when none has it.

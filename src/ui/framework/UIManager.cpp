@@ -158,6 +158,12 @@ Ref<UIPanel> UIManager::CurrentPanel() {
   return _panelStack.back();
 }
 
+bool UIManager::IsStacked(UiPanelType panelType) const {
+  const std::string name = PathOf(KeyOf(panelType));
+  return !name.empty() &&
+         std::ranges::any_of(_panelStack, [&](const auto& panel) { return IdOf(panel) == name; });
+}
+
 // Closing
 
 Task<> UIManager::ReEnterTop(bool isLogged) {

@@ -50,6 +50,7 @@ class UIManager : public Service<IUIManager, ITickable, IDisposable> {
   Task<> ShowPanelByName(std::string name, bool allowMultiple = false,
                          std::any userData = {}) override;
   Ref<UIPanel> CurrentPanel() override;
+  bool IsStacked(UiPanelType panelType) const override;
 
   Task<> CloseTopPanel() override;
   Task<> ClosePanelTil(UiPanelType panelType) override;

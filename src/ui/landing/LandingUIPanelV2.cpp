@@ -13,17 +13,10 @@
 #include "platform/widgets/layout/RectTransform.h"
 #include "shell/lifecycle/AppLifeCycleManager.h"
 #include "shell/startup/UserGlobalSetting.h"
-#include "ui/error/ErrorMessageLookup.h"
+#include "ui/error/LoginErrorPanels.h"
 #include "ui/framework/IUIManager.h"
 
 namespace miravo {
-namespace {
-
-/// The login failures that the visitor may answer by logging in again.
-constexpr std::string_view kRetryableLoginCodes[] = {"401", "403", "400", "500"};
-
-}  // namespace
-
 void LandingUIPanelV2::Inject(const Injector& inject) {
   UIPanel::Inject(inject);
   inject(_userGlobalSetting, _featureFlagService, _logInNativeService, _configLoader);
@@ -126,24 +119,9 @@ Task<> LandingUIPanelV2::HandleLoginResult(LoginResponseDTO response) {
     RequestCollectibles();
     co_return;
   }
-  const Ref<ErrorMessageMapping> mapping = co_await _configLoader->GetAsync<ErrorMessageMapping>();
-  Log::Info("Login failed with code: " + code);
-  Log::Info(std::string("Login failed with message: ") +
-            (FindEntry(mapping->Endpoints, LoginErrorKey) ? "True" : "False"));
-
-  // A mapping without the login errors is a fault of the content: it is logged, and nothing shown.
-  const ErrorStatusCodeModel& login = EntryAt(mapping->Endpoints, LoginErrorKey);
-  if (const auto* known = FindEntry(login.ErrorStatusCodes, code)) {
-    if (std::ranges::find(kRetryableLoginCodes, code) == std::end(kRetryableLoginCodes)) co_return;
-    ErrorMessage message(EntryAt(known->ErrorCodes, ErrorMessageMapping::DefaultErrorCodeKey));
-    message.YesAction = Callback<void()>(this, [this] { _logInNativeService->DoLogin(); });
-    message.NoAction = Callback<void()>(this, [this] { AskWhetherToLeave(); });
-    co_await UIManager->ShowErrorPanel(std::move(message));
-    co_return;
-  }
-  ErrorMessage message = UnexpectedErrorMessage(*mapping);
-  message.YesAction = Callback<void()>(this, [this] { AskWhetherToLeave(); });
-  co_await UIManager->ShowErrorPanel(std::move(message));
+  co_await ShowLoginErrorPanel(_configLoader, UIManager, code,
+                               Callback<void()>(this, [this] { _logInNativeService->DoLogin(); }),
+                               Callback<void()>(this, [this] { AskWhetherToLeave(); }));
 }
 
 void LandingUIPanelV2::AskWhetherToLeave() {

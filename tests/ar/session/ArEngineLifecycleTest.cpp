@@ -79,6 +79,21 @@ TEST_F(ArEngineLifecycleTest, StartsNoSoonerThanAFewTenthsAndAgainAfterAStop) {
   EXPECT_TRUE(lifecycle->Behaviour()->Background().IsRendering()) << "the camera shows again";
 }
 
+// The visitor leaves with the session running: the scene's end stops it, and the next visit's
+// session starts on the same rig.
+TEST_F(ArEngineLifecycleTest, TheScenesEndStopsARunningSession) {
+  WithCamera(lifecycle->StartService());
+  lifecycle->Dispose();
+  EXPECT_FALSE(AppWide<TrackingSession>().IsRunning());
+  EXPECT_FALSE(lifecycle->Behaviour()->Background().IsRendering());
+
+  const auto next = Make<ArEngineLifecycle>();
+  next->Initialize();
+  WithCamera(next->StartService());
+  EXPECT_TRUE(AppWide<TrackingSession>().IsRunning());
+  next->Dispose();
+}
+
 TEST_F(ArEngineLifecycleTest, FailsTheStartWhenTheCameraSendsNothingForTenSeconds) {
   const auto start = lifecycle->StartService();
   RunFor(ArEngineLifecycle::kStartTimeout - 0.5s);

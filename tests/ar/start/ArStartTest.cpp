@@ -70,6 +70,7 @@ struct FakeUi : Service<IUIManager> {
   Task<> ShowPanelByKey(std::string key, bool, std::any) override { return Note("show:" + key); }
   Task<> ShowPanelByName(std::string, bool, std::any) override { return Task<>(); }
   Ref<UIPanel> CurrentPanel() override { return nullptr; }
+  bool IsStacked(UiPanelType) const override { return false; }
   Task<> CloseTopPanel() override { return Note("close"); }
   Task<> ClosePanelTil(UiPanelType) override { return Task<>(); }
   Task<> ClosePanelTil(std::string) override { return Task<>(); }

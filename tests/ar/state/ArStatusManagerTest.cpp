@@ -2,26 +2,10 @@
 #include "ar/state/SystemStateManager.h"
 #include "platform/inject/Container.h"
 #include "support/AppTest.h"
+#include "support/FixedDirections.h"
 
 namespace miravo {
 namespace {
-
-class FixedDirections : public Service<IEffectDirectionProvider> {
- public:
-  void SetTrackingTarget(Ref<Transform>) override {}
-  void SetTrackingSignageTarget(Ref<Transform>) override {}
-  SignageDirection GetSignageDirection() const override { return signage; }
-  SignageDirection GetEffectDirection() const override { return effect; }
-  float GetSignageAngle() const override { return 0; }
-  float GetEffectAngle() const override { return 0; }
-  float GetSignageDistance() const override { return -1; }
-  float GetEffectDistance() const override { return -1; }
-  bool IsTrackingArEffectTarget() const override { return false; }
-  bool IsTrackingSignageOnly() const override { return false; }
-
-  SignageDirection signage = SignageDirection::None;
-  SignageDirection effect = SignageDirection::None;
-};
 
 /// Writes down every announcement, as "Tracking Tracked<-Scanning".
 class Listener : public Object {

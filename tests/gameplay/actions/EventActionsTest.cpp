@@ -42,6 +42,7 @@ class RecordingUIManager : public Service<IUIManager> {
     co_return;
   }
   Ref<UIPanel> CurrentPanel() override { return nullptr; }
+  bool IsStacked(UiPanelType) const override { return false; }
   Task<> CloseTopPanel() override { return Note("CloseTopPanel", ""); }
   Task<> ClosePanelTil(UiPanelType) override { co_return; }
   Task<> ClosePanelTil(std::string name) override { return Note("ClosePanelTil", name); }

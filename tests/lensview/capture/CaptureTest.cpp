@@ -58,13 +58,13 @@ struct Torch : Service<IFlashLightProvider> {
   bool isOn = false;
 };
 
-/// Answers a frame later, as a stored record does.
+/// Answers a frame later, as a stored record does, or at once once it is cached.
 struct UserInfo : Service<IUpdatableRepository<UserInfoModel>> {
   Task<> Update(Ref<UserInfoModel> instance) override {
     record = std::move(instance);
     return {};
   }
-  Task<Ref<UserInfoModel>> GetAsync() override { return Read(); }
+  Task<Ref<UserInfoModel>> GetAsync() override { return isCached ? TaskOf(record) : Read(); }
   Task<Ref<UserInfoModel>> Read() {
     co_await NextFrame();
     co_return record;
@@ -74,6 +74,7 @@ struct UserInfo : Service<IUpdatableRepository<UserInfoModel>> {
     stored->isFlashLightOn = false;
     return stored;
   }();
+  bool isCached = false;
 };
 
 struct Cameras : Service<ICameraProvider> {
@@ -144,10 +145,28 @@ class CaptureTest : public PictureTest {
     Step(3);
   }
 
+  /// Ends the services as the storybook scene's container does when the visitor leaves, with
+  /// the scene's scope: what they still wait for is dropped.
+  void Leave() {
+    _recorder->Dispose();
+    _watermark->Dispose();
+    _recorder->GetLifetime().End();
+    _photographer->GetLifetime().End();
+    _watermark->GetLifetime().End();
+    Lifetime::EndScope();
+    _recorder = nullptr;
+    _photographer = nullptr;
+    _watermark = nullptr;
+  }
+
+  Ref<MovieCapture> Recorder() const {
+    return CameraRigInstance::instance()->CaptureCamera->Owner().GetComponent<MovieCapture>();
+  }
+
   /// Runs frames as the AR scope does, ticking the recorder in each.
   void Step(int count) {
     for (int frame = 0; frame < count; ++frame) {
-      _recorder->Tick();
+      if (_recorder) _recorder->Tick();
       RunInStep(1);
     }
   }
@@ -270,6 +289,65 @@ TEST_F(CaptureTest, TwoQuickStartsBeginOneRecording) {
   EXPECT_EQ(FilesIn(Folder() / "files").size(), 1);
 }
 
+TEST_F(CaptureTest, ARecordingStartedWhileTheLastFileIsWrittenWaitsForIt) {
+  Start();
+  int saved = 0;
+  std::vector<std::string> paths;
+  Object owner;
+  _recorder->OnSaveRecordingComplete.Add(&owner, [&] {
+    ++saved;
+    paths.push_back(_recorder->MediaPath());
+  });
+  _userInfo->isCached = true;
+  _recorder->StartRecording().Forget();
+  Step(10);
+  _recorder->StopRecording();
+  _recorder->StartRecording().Forget();
+  RunUntil([&] { return _recorder->IsRecording(); });
+  EXPECT_EQ(saved, 1);
+  Step(10);
+  _recorder->StopRecording();
+  EXPECT_FALSE(_recorder->IsMediaComplete()) << "the new file is not written yet";
+  RunUntil([&] { return _recorder->IsMediaComplete(); });
+  Step(3);
+
+  EXPECT_EQ(saved, 2);
+  ASSERT_EQ(paths.size(), 2);
+  EXPECT_NE(paths[0], paths[1]);
+  EXPECT_EQ(paths[1], _recorder->MediaPath());
+  EXPECT_EQ(FilesIn(Folder() / "files").size(), 2);
+}
+
+// The recorder fails at its first picture, since a file stands where its folder should be. The
+// torch is on while recording, and goes out with the failed file.
+TEST_F(CaptureTest, ARecordingWhoseFileFailsStopsByItselfAndLeavesNothing) {
+  CameraRigInstance::instance()
+      ->CaptureCamera->Owner()
+      .GetComponent<MovieCapture>()
+      ->outputSubFolder = "Captures";
+  WriteFile("files/Captures", "a file where the folder should be");
+  _userInfo->record->isFlashLightOn = true;
+  Start();
+  int stops = 0;
+  int failures = 0;
+  Object owner;
+  _recorder->OnStopRecording.Add(&owner, [&] { ++stops; });
+  _recorder->OnRecordingFailed.Add(&owner, [&] { ++failures; });
+  _recorder->StartRecording().Forget();
+  RunUntil([&] { return _torch->isOn || failures > 0; });
+  EXPECT_TRUE(_torch->isOn);
+  RunUntil([&] { return failures > 0; });
+
+  EXPECT_EQ(TakeErrors().size(), 1);
+  EXPECT_FALSE(_recorder->IsRecording());
+  EXPECT_FALSE(_torch->isOn);
+  EXPECT_EQ(stops, 1);
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(_recorder->MediaPath(), "");
+  EXPECT_FALSE(_recorder->IsMediaComplete());
+  EXPECT_THAT(FilesIn(Folder() / "files"), ElementsAre("Captures"));
+}
+
 TEST_F(CaptureTest, WithoutARecorderStartingStopsAtItsError) {
   CameraRigInstance::instance()->CaptureCamera->Owner().GetComponent<MovieCapture>()->Destroy();
   RunFrames();
@@ -283,6 +361,176 @@ TEST_F(CaptureTest, WithoutARecorderStartingStopsAtItsError) {
   EXPECT_EQ(starts, 0);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no movie capture")));
   _recorder->StopRecording();
+}
+
+/// Answers the photo library's authorisation first with `before`, and after a request with `after`.
+struct PhotoLibrary : Service<IPhotoLibrary> {
+  PhotoLibraryAuthorization GetAuthorization(PhotoLibraryAccess access) const override {
+    EXPECT_EQ(access, PhotoLibraryAccess::ReadWrite) << "recordings go to a sub-folder";
+    return requested ? after : before;
+  }
+  Task<> RequestAuthorization(PhotoLibraryAccess /*access*/) override {
+    requested = true;
+    return {};
+  }
+  std::filesystem::path PathOf(OutputFolder /*folder*/) const override { return {}; }
+
+  PhotoLibraryAuthorization before{};
+  PhotoLibraryAuthorization after{};
+  bool requested = false;
+};
+
+TEST_F(CaptureTest, ARefusedOrUnavailablePhotoLibraryLeavesTheRecordingsInTheAppsFolder) {
+  using enum PhotoLibraryAuthorization;
+  struct Case {
+    PhotoLibraryAuthorization before;
+    PhotoLibraryAuthorization after;
+    std::string_view warning;  // none keeps the library
+  };
+  const auto capture =
+      CameraRigInstance::instance()->CaptureCamera->Owner().GetComponent<MovieCapture>();
+  capture->outputSubFolder = "Miravo";
+  for (const Case& c : {
+           Case{Granted, Granted, ""},
+           Case{Denied, Denied, "User has denied access"},
+           Case{Unavailable, Unavailable, "The photo library is unavailable"},
+           Case{Undetermined, Granted, ""},
+           Case{Undetermined, Denied, "User has denied access"},
+           Case{Undetermined, Undetermined, "still undetermined"},
+           // A library that turns out to be unavailable could not take the recording either.
+           Case{Undetermined, Unavailable, "The photo library is unavailable"},
+       }) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.before) << static_cast<int>(c.after));
+    const auto library = Make<PhotoLibrary>();
+    library->before = c.before;
+    library->after = c.after;
+    AppWide<CaptureStorage>().photoLibrary = library;
+    capture->outputFolder = OutputFolder::RelativeToVideos;
+    if (_recorder) _recorder->Dispose();
+    if (_watermark) _watermark->Dispose();
+    Start();
+    EXPECT_EQ(library->requested, c.before == Undetermined);
+    if (c.warning.empty()) {
+      EXPECT_EQ(capture->outputFolder, OutputFolder::RelativeToVideos);
+      EXPECT_THAT(TakeLog(LogLevel::Warning), IsEmpty());
+    } else {
+      EXPECT_EQ(capture->outputFolder, OutputFolder::RelativeToPersistentData);
+      EXPECT_THAT(TakeLog(LogLevel::Warning),
+                  ElementsAre(AllOf(
+                      testing::StartsWith("CaptureVideoRecordService: "), HasSubstr(c.warning),
+                      testing::EndsWith("will use RelativeToPersistentData instead"))));
+    }
+  }
+  AppWide<CaptureStorage>().photoLibrary = nullptr;
+}
+
+TEST_F(CaptureTest, AnAppPauseStopsTheRecordingAsTheStopButtonDoes) {
+  Start();
+  int stops = 0;
+  Object owner;
+  _recorder->OnStopRecording.Add(&owner, [&] { ++stops; });
+  _recorder->StopRecording();
+  EXPECT_EQ(stops, 0) << "nothing to stop";
+  _recorder->StartRecording().Forget();
+  Step(3);
+  _lifeCycle->OnAppPauseSignal.Raise();
+  EXPECT_FALSE(_recorder->IsRecording());
+  EXPECT_EQ(stops, 1);
+  EXPECT_THAT(_recorder->MediaPath(), testing::EndsWith(".mp4"));
+  RunUntil([&] { return _recorder->IsMediaComplete(); });
+}
+
+// With the torch setting on, a photo lights the torch for half a second before it and a
+// quarter after. Wherever the app pauses, the photo ends as usual; wherever the visitor leaves,
+// it is dropped with its scene, and the torch goes out with it. A photo after that works.
+TEST_F(CaptureTest, APhotoCutShortByAPauseOrByLeavingPutsTheTorchOut) {
+  Settings(R"({"FlashlightPrewarmTimeSecond": 0.5, "FlashlightHoldingTimeSecond": 0.25})");
+  _userInfo->record->isFlashLightOn = true;
+  const struct {
+    const char* stage;
+    int frames;  // after the torch lit
+  } stages[] = {{"warm-up", 5}, {"read-back", 31}, {"holding", 40}};
+  for (const bool leaves : {false, true}) {
+    for (const auto& [stage, frames] : stages) {
+      SCOPED_TRACE(Format("{0} during the {1}", leaves ? "leaving" : "a pause", stage));
+      Start();
+      TakeLog(LogLevel::Warning);
+      int taken = 0;
+      Object owner;
+      _photographer->OnScreenshotTaken.Add(&owner, [&] { ++taken; });
+      _photographer->StartTakeScreenShot();
+      RunUntil([&] { return _torch->isOn; });
+      Step(frames);
+      ASSERT_TRUE(_torch->isOn);
+      ASSERT_EQ(taken, 0);
+      if (leaves) {
+        Leave();
+        Step(40);
+        EXPECT_FALSE(_torch->isOn);
+        EXPECT_EQ(taken, 0);
+        continue;
+      }
+      _lifeCycle->OnAppPauseSignal.Raise();
+      _lifeCycle->OnAppResumeSignal.Raise();
+      RunUntil([&] { return taken > 0; });
+      EXPECT_FALSE(_torch->isOn);
+      EXPECT_EQ(_photographer->ScreenShot()->Width(), kWidth);
+      Leave();
+    }
+  }
+  Start();
+  int taken = 0;
+  Object owner;
+  _photographer->OnScreenshotTaken.Add(&owner, [&] { ++taken; });
+  _photographer->StartTakeScreenShot();
+  RunUntil([&] { return taken > 0; });
+  EXPECT_FALSE(_torch->isOn);
+}
+
+// A pause stops the recording, which is saved whole; leaving stops the recorder, which sits on
+// the camera rig and outlives the scene, and puts the torch out. Nothing announces that
+// recording: it never reaches the gallery. A recording after leaving is a movie of its own.
+TEST_F(CaptureTest, ARecordingCutShortByAPauseIsSavedAndByLeavingIsStoppedUnannounced) {
+  _userInfo->record->isFlashLightOn = true;
+  for (const bool leaves : {false, true}) {
+    SCOPED_TRACE(leaves ? "leaving" : "a pause");
+    Start();
+    TakeLog(LogLevel::Warning);
+    int stops = 0;
+    int saved = 0;
+    Object owner;
+    _recorder->OnStopRecording.Add(&owner, [&] { ++stops; });
+    _recorder->OnSaveRecordingComplete.Add(&owner, [&] { ++saved; });
+    _recorder->StartRecording().Forget();
+    RunUntil([&] { return _recorder->IsRecording(); });
+    Step(30);
+    ASSERT_TRUE(_torch->isOn);
+    if (leaves) {
+      Leave();
+    } else {
+      _lifeCycle->OnAppPauseSignal.Raise();
+    }
+    EXPECT_FALSE(_torch->isOn);
+    EXPECT_FALSE(Recorder()->IsCapturing());
+    Step(30);
+    EXPECT_EQ(stops, leaves ? 0 : 1);
+    if (!leaves) {
+      RunUntil([&] { return saved > 0; });
+      EXPECT_NEAR(std::stod(Ffprobe(_recorder->MediaPath(), "stream=duration -select_streams v")),
+                  _recorder->CurrentRecordingTime(), 0.2);
+      Leave();
+    }
+    EXPECT_EQ(saved, leaves ? 0 : 1);
+  }
+
+  Start();
+  _recorder->StartRecording().Forget();
+  RunUntil([&] { return _recorder->IsRecording(); });
+  Step(30);
+  _recorder->StopRecording();
+  RunUntil([&] { return _recorder->IsMediaComplete(); });
+  EXPECT_NEAR(std::stod(Ffprobe(_recorder->MediaPath(), "stream=duration -select_streams v")), 0.5,
+              0.2);
 }
 
 TEST_F(CaptureTest, AMaximumOfZeroGivesAFiniteRatio) {

@@ -194,5 +194,21 @@ TEST_F(TemplateTest, AFolderServesNothingOutsideItselfAndReleasesWhatIsUnused) {
   EXPECT_EQ(art.Load<Picture>("Oak.pic"), used);
 }
 
+TEST_F(TemplateTest, ATemplateOfAnotherLibraryFindsWhatTheAppHasBuiltIn) {
+  // A downloaded library that holds its own picture and names the built-in one as well.
+  WriteFile("Bundle/Art/Elm.pic", "picture");
+  WriteFile("Bundle/Hall.prefab", R"({"Door": {"picture": "Art/Elm"},
+    "children": [{"name": "Side", "Door": {"picture": "Art/Oak"}}]})");
+  FolderAssets bundle(Folder() / "Bundle");
+  const auto hall = Instantiate(*bundle.Load<Template>("Hall"));
+  EXPECT_EQ(hall->GetComponent<Door>()->picture, bundle.Load<Picture>("Art/Elm"));
+  EXPECT_EQ(hall->Find("Side")->GetComponent<Door>()->picture,
+            Resources().Load<Picture>("Art/Oak"));
+
+  WriteFile("Bundle/Lost.prefab", R"({"Door": {"picture": "Art/Ash"}})");
+  EXPECT_THAT([&] { bundle.Load<Template>("Lost"); },
+              ThrowsMessage<JsonError>(HasSubstr("there is no Picture at 'Art/Ash'")));
+}
+
 }  // namespace
 }  // namespace miravo

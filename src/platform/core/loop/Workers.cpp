@@ -3,12 +3,20 @@
 #include <algorithm>
 
 namespace miravo {
+namespace {
+
+/// Asking costs a read of the system's files, too much for every job.
+size_t MostThreads() {
+  static const size_t most = std::max(2u, std::thread::hardware_concurrency());
+  return most;
+}
+
+}  // namespace
 
 void Workers::Submit(std::shared_ptr<Job> job) {
   const std::scoped_lock lock(_mutex);
   _queue.push_back(std::move(job));
-  const size_t wanted =
-      std::min<size_t>(++_unfinished, std::max(2u, std::thread::hardware_concurrency()));
+  const size_t wanted = std::min<size_t>(++_unfinished, MostThreads());
   if (_threads.size() < wanted && !_isStopping) _threads.emplace_back(&Workers::Work, this);
   _changed.notify_all();
 }

@@ -50,15 +50,22 @@ class MovieCapture::Take {
     _shotFrame = frame;
     if (!_camera) return;
     _camera->RenderInto(*_target);
-    _readBack =
-        std::make_unique<ReadBack>(*_target, PixelRect{0, 0, _target->Width(), _target->Height()});
+    const PixelRect whole{0, 0, _target->Width(), _target->Height()};
+    if (_readBack) {
+      _readBack->Read(*_target, whole);
+    } else {
+      _readBack = std::make_unique<ReadBack>(*_target, whole);
+    }
+    _hasPicture = true;
   }
 
   /// A frame after it was shot, by when the GPU is done with it.
   void CollectPicture() {
-    if (const auto readBack = std::move(_readBack)) {
-      _recording->AddPicture(readBack->Take(PixelFormat::Rgba8), Seconds(_shotFrame) / _frameRate);
-    }
+    if (!std::exchange(_hasPicture, false)) return;
+    Bitmap picture = _recording->SparePicture();
+    // The movie drops alpha, so its pictures show over black.
+    _readBack->TakeOverBlack(picture);
+    _recording->AddPicture(std::move(picture), Seconds(_shotFrame) / _frameRate);
   }
 
   Ref<Camera> _camera;
@@ -67,7 +74,9 @@ class MovieCapture::Take {
   std::shared_ptr<Recording> _recording;
   Task<> _encoding;
 
+  /// Its memory serves every picture of the capture.
   std::unique_ptr<ReadBack> _readBack;
+  bool _hasPicture = false;
   /// Counted in the movie's frames.
   int64_t _shotFrame = 0;
   /// In samples.

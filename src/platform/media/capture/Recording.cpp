@@ -10,11 +10,17 @@ namespace {
 constexpr size_t kMostWaitingPictures = 6;
 /// Sound cannot be dropped, so an encoder that is a minute behind is given up.
 constexpr size_t kMostWaitingSound = 60 * kSampleRate * kChannels;
+/// A backlog of sound that grew past this while the encoder was slow is let go of afterwards.
+constexpr size_t kMostKeptSound = kSampleRate * kChannels;
 
 }  // namespace
 
 Recording::Recording(std::filesystem::path file, const MovieSettings& settings)
-    : _file(std::move(file)), _settings(settings) {}
+    : _file(std::move(file)), _settings(settings) {
+  _backlog.pictures.reserve(kMostWaitingPictures);
+  _encoding.pictures.reserve(kMostWaitingPictures);
+  _spares.reserve(kMostWaitingPictures);
+}
 
 Recording::~Recording() {
   if (_backlog.hasEnded) Encode();
@@ -25,10 +31,21 @@ bool Recording::HasRoom() const {
   return _backlog.pictures.size() < kMostWaitingPictures;
 }
 
-void Recording::AddPicture(Bitmap picture, Seconds time) {
-  if (!HasRoom()) return;
+Bitmap Recording::SparePicture() {
   const std::scoped_lock lock(_backlogMutex);
-  _backlog.pictures.push_back({std::move(picture), time});
+  if (_spares.empty()) return {};
+  Bitmap spare = std::move(_spares.back());
+  _spares.pop_back();
+  return spare;
+}
+
+void Recording::AddPicture(Bitmap picture, Seconds time) {
+  const std::scoped_lock lock(_backlogMutex);
+  if (_backlog.pictures.size() < kMostWaitingPictures) {
+    _backlog.pictures.push_back({std::move(picture), time});
+  } else if (_spares.size() < kMostWaitingPictures) {
+    _spares.push_back(std::move(picture));
+  }
 }
 
 void Recording::AddSound(std::span<const float> sound) {
@@ -58,18 +75,31 @@ void Recording::Encode() noexcept {
 
 void Recording::EncodeBacklog() {
   std::unique_lock lock(_backlogMutex);
-  const Backlog backlog = std::exchange(_backlog, {});
+  std::swap(_backlog, _encoding);
   const bool hasFailed = _failure.has_value();
   lock.unlock();
+  const Finally recycle([this] { Recycle(); });
 
   if (hasFailed) return _encoder.reset();
-  if (backlog.pictures.empty() && backlog.sound.empty() && !backlog.hasEnded) return;
+  const auto& [pictures, sound, hasEnded] = _encoding;
+  if (pictures.empty() && sound.empty() && !hasEnded) return;
   if (!_encoder) _encoder.emplace(_file, _settings);
-  for (const auto& [bitmap, time] : backlog.pictures) _encoder->AddPicture(bitmap, time);
-  _encoder->AddSound(backlog.sound);
-  if (!backlog.hasEnded) return;
+  for (const auto& [bitmap, time] : pictures) _encoder->AddPicture(bitmap, time);
+  _encoder->AddSound(sound);
+  if (!hasEnded) return;
   _encoder->Finish();
   _encoder.reset();
+}
+
+void Recording::Recycle() {
+  const std::scoped_lock lock(_backlogMutex);
+  for (auto& [bitmap, time] : _encoding.pictures) {
+    if (_spares.size() < kMostWaitingPictures) _spares.push_back(std::move(bitmap));
+  }
+  _encoding.pictures.clear();
+  _encoding.sound.clear();
+  if (_encoding.sound.capacity() > kMostKeptSound) _encoding.sound.shrink_to_fit();
+  _encoding.hasEnded = false;
 }
 
 void Recording::Fail(const std::string& reason) {

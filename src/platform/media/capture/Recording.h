@@ -23,6 +23,8 @@ class Recording {
 
   /// False while the encoder is too far behind. A picture that is added then is dropped.
   bool HasRoom() const;
+  /// A picture that the encoder is done with, to be filled again; empty when there is none.
+  Bitmap SparePicture();
   void AddPicture(Bitmap picture, Seconds time);
   void AddSound(std::span<const float> sound);
   /// Nothing may be added after this.
@@ -47,6 +49,8 @@ class Recording {
   };
 
   void EncodeBacklog();
+  /// Gives the pictures of `_encoding` back as spares and empties it, keeping its memory.
+  void Recycle();
   void Fail(const std::string& reason);
 
   const std::filesystem::path _file;
@@ -54,6 +58,11 @@ class Recording {
 
   mutable std::mutex _backlogMutex;
   Backlog _backlog;
+  /// So that a long recording allocates no more pictures than a short one.
+  std::vector<Bitmap> _spares;
+  /// The backlog that the encoder works on, under `_encoderMutex`. It trades places with the one
+  /// that is filled, so that the memory of both serves the whole recording.
+  Backlog _encoding;
   std::optional<std::string> _failure;
 
   std::mutex _encoderMutex;

@@ -36,4 +36,9 @@ void SetResources(Ref<AssetLibrary> library) {
 
 AssetLibrary& Resources() { return *AppWide<BuiltInResources>().library; }
 
+AssetLibrary* FindResources() {
+  auto* const resources = FindAppWide<BuiltInResources>();
+  return resources ? resources->library.Get() : nullptr;
+}
+
 }  // namespace miravo

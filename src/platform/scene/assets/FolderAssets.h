@@ -21,5 +21,7 @@ class FolderAssets : public AssetLibrary {
 /// Whoever creates the application says where the resources that ship inside the app are.
 void SetResources(Ref<AssetLibrary> library);
 AssetLibrary& Resources();
+/// None until they are set.
+AssetLibrary* FindResources();
 
 }  // namespace miravo

@@ -2,6 +2,7 @@
 
 #include "platform/core/base/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/assets/FolderAssets.h"
 #include "platform/scene/templates/ComponentRegistry.h"
 
 namespace miravo {
@@ -42,6 +43,10 @@ Ref<Object> FileReferences::ResolveAsset(const JsonReader& json, const Reference
   const std::string path = json.Text();
   try {
     if (auto asset = _assets.Find(*kind.asset, path)) return asset;
+    AssetLibrary* const builtIn = FindResources();
+    if (builtIn && builtIn != &_assets) {
+      if (auto asset = builtIn->Find(*kind.asset, path)) return asset;
+    }
   } catch (const JsonError& error) {
     json.Fail(error.what());
   } catch (const InvalidDataError& error) {

@@ -33,7 +33,9 @@ class SceneReferences : public JsonReferences {
 /// a leading "/", from `top`. A component is the first that fits the field, or the one named after
 /// a colon, as in "Bar/Title:Text".
 ///
-/// An asset whose file is corrupt is logged and left empty, so that its screen still opens.
+/// An asset that the file's library lacks is one of those that ship inside the app, if they have
+/// it: downloaded content shares the app's own mixer and the like. An asset whose file is corrupt
+/// is logged and left empty, so that its screen still opens.
 class FileReferences : public SceneReferences {
  public:
   explicit FileReferences(AssetLibrary& assets, SceneObject* top = nullptr,

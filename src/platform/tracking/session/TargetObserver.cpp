@@ -24,11 +24,16 @@ void TargetObserver::Fields(FieldList& fields) {
 }
 
 void TargetObserver::OnWake() {
-  if (!_tracker && !dataset.empty()) LoadFromFields().Forget();
+  if (_tracker || dataset.empty()) return;
+  _loading = LoadFromFields();
+  _loading.Forget();
 }
 
 Task<> TargetObserver::LoadFromFields() {
-  UseTracker(co_await AppWide<TrackingSession>().LoadTracker(kind, dataset, targetName));
+  TrackingSession& session = AppWide<TrackingSession>();
+  const std::filesystem::path path(dataset);
+  UseTracker(co_await session.LoadTracker(
+      kind, path.is_relative() ? session.datasetFolder / path : path, targetName));
 }
 
 void TargetObserver::UseTracker(std::shared_ptr<ITargetTracker> tracker) {

@@ -18,7 +18,7 @@ namespace miravo {
 /// pose is reset, it finds it anew, with `OnTargetFound`.
 class TargetObserver : public Component {
  public:
-  /// A path of the phone's file system.
+  /// A path of the phone's file system; a relative one lies in the session's `datasetFolder`.
   std::string dataset;
   std::string targetName;
   TargetKind kind = TargetKind::Image;
@@ -26,6 +26,9 @@ class TargetObserver : public Component {
   /// The target's name; the dataset's, once it is loaded.
   const std::string& Label() const { return targetName; }
   bool IsLoaded() const { return _tracker != nullptr; }
+  /// Done once the dataset named in the fields is loaded, or at once when there is nothing to
+  /// load; fails with the dataset's `DatasetError`, which is also logged when it happens.
+  const Task<>& Loading() const { return _loading; }
 
   PoseStatus Status() const { return _status; }
   /// From the target's space to the camera's, while there is a pose.
@@ -59,6 +62,7 @@ class TargetObserver : public Component {
   void ForgetPose();
 
   std::shared_ptr<ITargetTracker> _tracker;
+  Task<> _loading;
   PoseStatus _status = PoseStatus::NoPose;
   TargetPose _pose;
   bool _isObserved = false;

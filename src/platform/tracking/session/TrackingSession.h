@@ -112,6 +112,8 @@ class TrackingSession {
   DevicePoseTracker& DevicePose() { return _devicePose; }
 
   CameraCapabilities capabilities;
+  /// Where an observer's relative `dataset` is found; whoever composes the scene sets it.
+  std::filesystem::path datasetFolder;
   /// False for a mode that the camera lacks.
   bool SetFocusMode(FocusMode mode);
   FocusMode GetFocusMode() const { return _focusMode; }

@@ -5,6 +5,7 @@
 #include "player/phone/SimulatedMedia.h"
 #include "player/phone/SimulatedPermissions.h"
 #include "support/AppTest.h"
+#include "support/DiskFull.h"
 
 namespace miravo {
 namespace {
@@ -152,6 +153,38 @@ TEST_F(SimulatedPhoneTest, TheGalleryWritesPicturesAfterTheirExtensionAndNeverOv
   EXPECT_EQ(jpeg.Format(), PixelFormat::Rgb8);
   EXPECT_GT(jpeg.At(0, 0).r, 0.9f);
   EXPECT_FALSE(std::filesystem::exists(simulated.GalleryFolder() / ".." / "outside"));
+}
+
+// A full disk fails the save, and the album shows nothing of the file it cut short.
+TEST_F(SimulatedPhoneTest, TheGalleryKeepsNoPartOfAFileThatTheDiskHadNoRoomFor) {
+  auto& simulated = Install(PhonePlatform::Android);
+  Bitmap pixels(256, 256, PixelFormat::Rgba8);
+  // Noise, which no encoding makes small.
+  uint32_t noise = 1;
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 0; x < 256; ++x) {
+      noise = noise * 1664525u + 1013904223u;
+      pixels.Set(x, y, Color((noise >> 24) / 255.0f, ((noise >> 16) & 255) / 255.0f, 0.5f, 1));
+    }
+  }
+  const auto video = Folder() / "clip.mp4";
+  WriteFile("clip.mp4", std::string(64 * 1024, 'v'));
+  const auto listener = Make<Listener>();
+  const Callback<void(bool, const std::string&)> heard{
+      listener.Get(), [&](bool ok, const std::string& path) {
+        listener->heard.push_back(ok ? path : "not saved");
+      }};
+  {
+    const DiskFullAfter full(4096);
+    AppWide<Phone>().Gallery().SaveImage(
+        Make<Texture>(pixels), "Park", "shot.png", heard,
+        {listener.Get(), [&](const std::string&) { listener->heard.push_back("failed"); }});
+    AppWide<Phone>().Gallery().SaveVideo(video.string(), "Park", "clip.mp4", heard);
+    RunFrames();
+  }
+  EXPECT_THAT(listener->heard, ElementsAre("failed", "not saved"));
+  const auto album = simulated.GalleryFolder() / "Park";
+  EXPECT_TRUE(!std::filesystem::exists(album) || std::filesystem::is_empty(album));
 }
 
 TEST_F(SimulatedPhoneTest, TheShareSheetCopiesItsItemsAndReportsTheOutcomeSet) {

@@ -1,0 +1,14 @@
+#include "lensview/LensViewComponents.h"
+
+#include "lensview/carousel/FilterCellController.h"
+#include "lensview/carousel/FilterController.h"
+#include "lensview/image/LensViewUIPanelV2.h"
+#include "platform/scene/templates/ComponentRegistry.h"
+
+namespace miravo {
+
+void RegisterLensViewComponents() {
+  AppWide<ComponentRegistry>().Add<FilterCellController, FilterController, LensViewUIPanelV2>();
+}
+
+}  // namespace miravo

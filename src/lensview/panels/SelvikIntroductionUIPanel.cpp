@@ -1,0 +1,42 @@
+#include "lensview/panels/SelvikIntroductionUIPanel.h"
+
+#include "content/config/AppConfigModels.h"
+#include "content/config/IConfigLoader.h"
+#include "content/tags/ISceneObjectTagService.h"
+#include "foundation/utilities/Logger.h"
+#include "ui/framework/IUIManager.h"
+#include "ui/framework/UiPanelAnimationController.h"
+
+namespace miravo {
+
+void SelvikIntroductionUIPanel::Inject(const Injector& inject) {
+  UIPanel::Inject(inject);
+  inject(_configLoader, _sceneObjectTagService);
+}
+
+Task<> SelvikIntroductionUIPanel::OnOpen() {
+  _uiPanelAnimationController = Owner().GetComponent<UiPanelAnimationController>();
+  _closeButton =
+      _sceneObjectTagService->GetTaggedObject<Button>(CloseButtonTag, Ref<SceneObject>(Owner()));
+  SetUp().Forget();
+  AddButtonOnClickListener(_closeButton, &SelvikIntroductionUIPanel::Close);
+  co_return;
+}
+
+Task<> SelvikIntroductionUIPanel::SetUp() {
+  Logger::Log("SETUP INTRODUCTION UI");
+  _introductionPageModel =
+      co_await _configLoader->GetAsync<IntroductionPageRududAvurSettingDataModel>(false);
+}
+
+void SelvikIntroductionUIPanel::Close() { UIManager->CloseTopPanel().Forget(); }
+
+Task<> SelvikIntroductionUIPanel::OnClose() {
+  if (_uiPanelAnimationController) {
+    co_await _uiPanelAnimationController->CloseAsync();
+    _uiPanelAnimationController->OnCloseCompleted.Clear();
+  }
+  co_await UIPanel::OnClose();
+}
+
+}  // namespace miravo
