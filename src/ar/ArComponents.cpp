@@ -10,6 +10,7 @@
 #include "ar/effects/MagicAnchor.h"
 #include "ar/imagetarget/ImageTargetObjectAnimatorInFrame.h"
 #include "ar/imagetarget/ImageTargetObjectMediaPlayer.h"
+#include "ar/zones/ValidViewArea.h"
 #include "platform/scene/templates/ComponentRegistry.h"
 #include "platform/tracking/session/TrackingComponents.h"
 
@@ -24,6 +25,7 @@ void RegisterArComponents() {
            ObjectBillboardScript, OverlayQuadScaler, ParticleRestarter, ParticleSystemStateDriver,
            SelfRotate, TrackedBehaviour, TrackingStatusIndicatorController, VideoRefAutoPlay,
            MagicAnchor>();
+  AppWide<ComponentRegistry>().Add<ValidViewArea>();
 }
 
 }  // namespace miravo
