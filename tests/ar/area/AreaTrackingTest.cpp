@@ -3,12 +3,17 @@
 #include "ar/area/AreaTargetDataProvider.h"
 #include "ar/area/AreaTargetFactory.h"
 #include "ar/area/AreaTargetTrackingService.h"
+#include "ar/area/SelvikAreaTarget.h"
 #include "ar/effects/ArEffectDirector.h"
 #include "ar/effects/ArEffectHandler.h"
 #include "ar/effects/ArMagicTrackingService.h"
+#include "ar/effects/SelvikArEffectHandler.h"
 #include "ar/imagetarget/ImageEdition.h"
+#include "ar/zones/IValidViewAreaManager.h"
+#include "lensview/signage/ISelvikSignageController.h"
 #include "lensview/signals/UiSignalBus.h"
 #include "platform/device/Phone.h"
+#include "platform/motion/timeline/TimelineDirector.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/tracking/session/TrackingSession.h"
 #include "shell/lifecycle/IToBeFixedCleaner.h"
@@ -46,6 +51,23 @@ struct Directions : FixedDirections {
   Ref<Transform> effectTarget;
 };
 
+/// The venue's zone answer, which the test sets.
+struct Signage : Service<ISelvikSignageController> {
+  bool IsInitialized() const override { return true; }
+  void Initialize(Ref<SelvikLensViewUiPanel>, AreaFilters,
+                  Ref<RududAvurSettingDataRepositoryModel>) override {}
+  void ShowFilter(const std::string&) override {}
+  void UpdateSignage() override {}
+  bool IsInValidZone() override { return inZone; }
+  bool inZone = true;
+};
+
+struct Zones : Service<IValidViewAreaManager> {
+  void SpawnLensCollider() override {}
+  const std::vector<Ref<ValidViewArea>>& InRangeList() const override { return inRange; }
+  std::vector<Ref<ValidViewArea>> inRange;
+};
+
 struct Cleaner : Service<IToBeFixedCleaner> {
   void RegisterGameObject(const Ref<SceneObject>& gameObject) override {
     registered.push_back(gameObject);
@@ -78,7 +100,7 @@ constexpr std::string_view kSettings = R"({
 /// square, with the real status model, object manager and tag registry.
 class AreaTrackingTest : public UiTest {
  protected:
-  AreaTrackingTest()
+  explicit AreaTrackingTest(bool isVenue = false)
       : UiTest(R"({"ArWorldName": "Park", "UiModel": {"Prefix": "Ui/", "PrefabMapping": {}},
                    "PreDownloadUiModel": {"Prefix": "Pre/", "PrefabMapping": {}}})") {
     RegisterRenderComponents();
@@ -90,7 +112,8 @@ class AreaTrackingTest : public UiTest {
       {"name": "FirePos", "SceneObjectTag": {"Tags": ["FirePos"]},
        "MagicAnchor": {"ViewingTargetTransform": "View", "EffectAnchorTransform": "Anchor"},
        "children": [{"name": "View"}, {"name": "Anchor"}]}]})");
-    WriteFile("Fx/Spark.prefab", R"({"ArEffectDirector": {}})");
+    WriteFile("Fx/Spark.prefab", R"({"ArEffectDirector": {"_playableDirector": ".",
+      "_directorPlayOnAwake": false}, "TimelineDirector": {}})");
     WriteFile("Fx/Flame.prefab", "{}");
     _config->Set<RududAvurSettingDataRepositoryModel>(std::string(kSettings));
 
@@ -110,7 +133,13 @@ class AreaTrackingTest : public UiTest {
     c.Bind<UiSignalBus>().AsInterfacesAndSelf();
     c.Bind<AreaTargetDataProvider>().AsInterfacesAndSelf();
     c.Bind<AreaTargetFactory>().AsInterfacesAndSelf();
-    c.Bind<ArEffectHandler>().AsInterfacesAndSelf();
+    if (isVenue) {
+      c.BindInstance<ISelvikSignageController>(_signage);
+      c.BindInstance<IValidViewAreaManager>(_zones);
+      c.Bind<SelvikArEffectHandler>().AsInterfacesAndSelf();
+    } else {
+      c.Bind<ArEffectHandler>().AsInterfacesAndSelf();
+    }
     c.Bind<ArMagicTrackingService>().AsInterfacesAndSelf();
     c.Bind<AreaTargetTrackingService>().AsInterfacesAndSelf();
     Start();
@@ -136,14 +165,18 @@ class AreaTrackingTest : public UiTest {
     });
     task.Get();
   }
+  template <class T = AreaTarget>
   void StartService() {
-    Run(_service->StartService<AreaTarget>());
+    Run(_service->StartService<T>());
     Frames(3);  // the effects load
     _loadErrors = TakeLog(LogLevel::Error);
   }
+  /// The magic places its effects at the anchor, the venue at the position object.
   static Ref<SceneObject> Effect(std::string_view name) {
-    return AppWide<SceneManager>().SceneRoot().Find(
-        Format("Plaza/Plaza(Clone)/FirePos/Anchor/{0}(Clone)", name));
+    const Ref<SceneObject> position =
+        AppWide<SceneManager>().SceneRoot().Find("Plaza/Plaza(Clone)/FirePos");
+    const Ref<SceneObject> magic = position->Find(Format("Anchor/{0}(Clone)", name));
+    return magic ? magic : position->Find(Format("{0}(Clone)", name));
   }
   const ArStatusData& Status() const { return *_status->CurrentStatus(); }
   std::vector<std::string> TakePrompts() { return std::exchange(_prompts, {}); }
@@ -151,6 +184,8 @@ class AreaTrackingTest : public UiTest {
   Ref<TextConfigLoader> _config = Make<TextConfigLoader>();
   Ref<Cleaner> _cleaner = Make<Cleaner>();
   Ref<Directions> _directions = Make<Directions>();
+  Ref<Signage> _signage = Make<Signage>();
+  Ref<Zones> _zones = Make<Zones>();
   Ref<AreaTargetTrackingService> _service;
   Ref<IArStatusManager> _status;
   std::vector<std::string> _prompts;
@@ -333,6 +368,86 @@ TEST_F(AreaTrackingTest, NoQualifyingAreaFailsTheStartWithAClearError) {
         }
       },
       NoAreaTargetError);
+}
+
+class VenueAreaTest : public AreaTrackingTest {
+ protected:
+  VenueAreaTest() : AreaTrackingTest(true) {
+    _container->Resolve<IUiSignalBus>()->OnActivateEffectSignal.Add(
+        _service.Get(), [this](Ref<ArEffectDirector> director) { _activated.push_back(director); });
+  }
+
+  void StartTracked() {
+    StartService<SelvikAreaTarget>();
+    _container->Resolve<ISystemStateManager>()->ReportSystemStateChange(SystemState::Active);
+    _status->ReportTrackingStateChange(ArTrackingState::Scanning);
+    _directions->effect = SignageDirection::Forward;
+    Show(kAt, 6);
+    ASSERT_EQ(Status().TrackingState, ArTrackingState::Tracked);
+    _status->ReportEffectStateChange(ArEffectState::Visible);
+  }
+  Ref<TimelineDirector> Timeline() const {
+    return Effect("Spark")->GetComponent<TimelineDirector>();
+  }
+
+  static constexpr Vec3 kAt{0, 0, 1.2F};
+  std::vector<Ref<ArEffectDirector>> _activated;
+};
+
+TEST_F(VenueAreaTest, TheEffectStartsOncePerShowFromAValidZoneAndLeavingItRewinds) {
+  StartTracked();
+  Show(kAt, 3);
+  EXPECT_TRUE(Effect("Spark")->IsActiveSelf());
+  EXPECT_TRUE(Timeline()->IsPlaying());
+  EXPECT_TRUE(Status().IsPlayingEffect);
+  EXPECT_THAT(_activated, testing::SizeIs(1)) << "started once, not on every frame";
+
+  _signage->inZone = false;
+  _zones->OnValidViewAreaChanged.Raise();
+  EXPECT_FALSE(Effect("Spark")->IsActiveSelf());
+  EXPECT_FALSE(Status().IsPlayingEffect);
+  EXPECT_EQ(Timeline()->Time(), 0);
+  Show(kAt, 3);
+  EXPECT_FALSE(Effect("Spark")->IsActiveSelf()) << "outside the zone it stays off";
+
+  _signage->inZone = true;
+  Show(kAt, 2);
+  EXPECT_TRUE(Effect("Spark")->IsActiveSelf());
+  EXPECT_THAT(_activated, testing::SizeIs(2));
+  EXPECT_TRUE(Timeline()->IsPlaying()) << "from the beginning again";
+
+  // A new lens hides it; the next frame starts the new lens's effect when all allow it.
+  _container->Resolve<ArMagicTrackingService>()->ChangeArMagic("Water");
+  EXPECT_FALSE(Effect("Spark")->IsActiveSelf());
+  _container->Resolve<ArMagicTrackingService>()->ChangeArMagic("Fire");
+  EXPECT_FALSE(Effect("Spark")->IsActiveSelf());
+  Show(kAt, 1);
+  EXPECT_TRUE(Effect("Spark")->IsActiveSelf());
+  TakeLog(LogLevel::Error);
+}
+
+TEST_F(AreaTrackingTest, TheMagicEffectFollowsTheTrackingAndEffectStates) {
+  for (const auto state : {ArTrackingState::Scanning, ArTrackingState::Paused}) {
+    SCOPED_TRACE(static_cast<int>(state));
+    StartService();
+    _container->Resolve<ISystemStateManager>()->ReportSystemStateChange(SystemState::Active);
+    _status->ReportTrackingStateChange(ArTrackingState::Scanning);
+    _directions->effect = SignageDirection::Forward;
+    Show(Vec3{0, 0, 1.2F}, 6);
+    _status->ReportEffectStateChange(ArEffectState::Visible);
+    Show(Vec3{0, 0, 1.2F}, 1);
+    ASSERT_TRUE(Effect("Spark")->IsActiveSelf());
+    _status->ReportTrackingStateChange(state);
+    EXPECT_FALSE(Effect("Spark")->IsActiveSelf());
+    _status->ReportEffectStateChange(ArEffectState::Visible);
+    EXPECT_TRUE(Effect("Spark")->IsActiveSelf());
+    _status->ReportEffectStateChange(ArEffectState::Hidden);
+    EXPECT_FALSE(Effect("Spark")->IsActiveSelf());
+    _service->StopService();
+    Frames(1);
+    _status->ReportFilterChange("");
+  }
+  TakeLog(LogLevel::Error);
 }
 
 }  // namespace
