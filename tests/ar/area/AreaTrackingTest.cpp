@@ -4,6 +4,10 @@
 #include "ar/area/AreaTargetFactory.h"
 #include "ar/area/AreaTargetTrackingService.h"
 #include "ar/area/SelvikAreaTarget.h"
+#include "ar/camera/IPostProcessProfile.h"
+#include "ar/editions/EditionSteps.h"
+#include "ar/editions/RududAvurGameManager.h"
+#include "ar/editions/SelvikGameManager.h"
 #include "ar/effects/ArEffectDirector.h"
 #include "ar/effects/ArEffectHandler.h"
 #include "ar/effects/ArMagicTrackingService.h"
@@ -17,6 +21,7 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/tracking/session/TrackingSession.h"
 #include "shell/lifecycle/IToBeFixedCleaner.h"
+#include "shell/startup/UserGlobalSetting.h"
 #include "support/FixedDirections.h"
 #include "support/tracking/MarkerTracker.h"
 #include "ui/UiTest.h"
@@ -116,6 +121,9 @@ class AreaTrackingTest : public UiTest {
       "_directorPlayOnAwake": false}, "TimelineDirector": {}})");
     WriteFile("Fx/Flame.prefab", "{}");
     _config->Set<RududAvurSettingDataRepositoryModel>(std::string(kSettings));
+    _config->Set<LensViewSettingDataModel>("{}");
+    _config->Set<ErrorMessageMapping>(R"({"Endpoints": {"UnexpectedError": {"ErrorStatusCodes": {
+      "Default": {"ErrorCodes": {"Default": {"Title": "OOPS", "YesButtonText": "OK"}}}}}}})");
 
     AddCameraRig();
     Container& c = *_container;
@@ -447,6 +455,104 @@ TEST_F(AreaTrackingTest, TheMagicEffectFollowsTheTrackingAndEffectStates) {
     Frames(1);
     _status->ReportFilterChange("");
   }
+  TakeLog(LogLevel::Error);
+}
+
+struct Look : Service<IPostProcessProfile> {
+  explicit Look(Steps& steps) : steps(steps) {}
+  void Setup(Ref<LensViewSettingDataModel>) override { steps.Note("post-process"); }
+  Steps& steps;
+};
+
+/// The two area managers over the real tracking, with the panels and the exposure noted.
+class AreaGameManagerTest : public AreaTrackingTest {
+ protected:
+  explicit AreaGameManagerTest(bool isVenue = false) : AreaTrackingTest(isVenue) {
+    _container->Resolve<ISystemStateManager>()->OnSystemStateChanged.Add(
+        _service.Get(),
+        [this](SystemState state, auto) { _steps.Note("system:" + EnumName(state)); });
+    _status->OnTrackingStateChanged.Add(_service.Get(), [this](ArTrackingState state, auto) {
+      _steps.Note("tracking:" + EnumName(state));
+    });
+    _status->OnEffectStateChanged.Add(_service.Get(), [this](ArEffectState state, auto) {
+      _steps.Note("effect:" + EnumName(state));
+    });
+  }
+  template <class Manager, class... Extra>
+  Ref<Manager> MakeManager(Extra... extra) {
+    return Make<Manager>(_ui, _service, Make<FakeExposure>(_steps),
+                         _container->Resolve<ISystemStateManager>(), _setting, nullptr, extra...);
+  }
+  /// The steps, with the game time of the lens view's opening after the exposure's start.
+  std::vector<std::string> RunSteps(const Task<>& task) {
+    double exposureAt = 0;
+    size_t seen = 0;
+    std::vector<std::string> lines;
+    RunUntil([&] {
+      AppWide<CameraFrames>().Put(PaintMarker(kPlaza, std::nullopt));
+      for (; seen < _steps.lines.size(); ++seen) {
+        const std::string& line = _steps.lines[seen];
+        if (line == "exposure start") exposureAt = AppWide<Clock>().Time();
+        const bool settled =
+            line == "close loading" &&
+            AppWide<Clock>().Time() - exposureAt >= EditionGameManager::SettleTime.count() - 1e-3;
+        lines.push_back(line + (settled ? " (settled)" : ""));
+      }
+      return task.IsDone();
+    });
+    return lines;
+  }
+
+  Steps _steps;
+  Ref<FakeUi> _ui = Make<FakeUi>(_steps);
+  Ref<UserGlobalSetting> _setting = Make<UserGlobalSetting>();
+};
+
+class VenueGameManagerTest : public AreaGameManagerTest {
+ protected:
+  VenueGameManagerTest() : AreaGameManagerTest(true) {}
+};
+
+TEST_F(AreaGameManagerTest, TheMagicStartsInTheMenuAndOpensTheChoiceAboveTheLensView) {
+  const auto manager = MakeManager<RududAvurGameManager>(_config);
+  const Task<> starting = manager->StartService();
+  EXPECT_THAT(RunSteps(starting),
+              // The menu's hiding runs in an earlier handler of the menu's report; the area
+              // target's hand-over reports ready before the start does.
+              ElementsAre("effect:Hidden", "system:Menu", "effect:Loading", "effect:Ready",
+                          "effect:Ready", "exposure start", "close loading (settled)",
+                          "show:LENS_VIEW_PAGE", "show:CHOOSE_MAGIC_PANEL"));
+  starting.Get();
+  EXPECT_TRUE(_service->GetCurrentAreaTarget());
+  TakeLog(LogLevel::Error);
+
+  _steps.lines.clear();
+  manager->Exit();
+  Frames(1);
+  EXPECT_THAT(_steps.lines, ElementsAre("system:Pause", "destroy all", "show:LANDING_PAGE"));
+  EXPECT_FALSE(_service->GetCurrentAreaTarget());
+}
+
+TEST_F(AreaGameManagerTest, NoQualifyingAreaLeavesTheErrorOverTheLandingPage) {
+  _config->Set<RududAvurSettingDataRepositoryModel>(R"({"ArFilters": {}, "AreaTargets": {}})");
+  const auto manager = MakeManager<RududAvurGameManager>(_config);
+  const Task<> starting = manager->StartService();
+  EXPECT_THAT(RunSteps(starting),
+              ElementsAre("effect:Hidden", "system:Menu", "effect:Loading", "system:Pause",
+                          "close loading", "destroy all", "show:LANDING_PAGE", "error:OOPS"));
+  EXPECT_THROW(starting.Get(), NoAreaTargetError);
+}
+
+TEST_F(VenueGameManagerTest, TheVenueIsActiveWithItsLookAndScansBeforeTheLensView) {
+  const auto manager = MakeManager<SelvikGameManager>(Make<Look>(_steps), _config, _status);
+  const Task<> starting = manager->StartService();
+  EXPECT_THAT(RunSteps(starting),
+              // Active scans at once, in the status model's handler; the manager scans again
+              // once the venue is made.
+              ElementsAre("tracking:Scanning", "system:Active", "post-process", "effect:Loading",
+                          "effect:Ready", "effect:Ready", "tracking:Scanning", "exposure start",
+                          "close loading (settled)", "show:LENS_VIEW_PAGE"));
+  starting.Get();
   TakeLog(LogLevel::Error);
 }
 
