@@ -2,6 +2,7 @@
 
 #include "lensview/carousel/FilterCellController.h"
 #include "lensview/carousel/FilterController.h"
+#include "lensview/halfdeck/InformationHalfDeck.h"
 #include "lensview/image/LensViewUIPanelV2.h"
 #include "platform/scene/templates/ComponentRegistry.h"
 
@@ -9,6 +10,7 @@ namespace miravo {
 
 void RegisterLensViewComponents() {
   AppWide<ComponentRegistry>().Add<FilterCellController, FilterController, LensViewUIPanelV2>();
+  AppWide<ComponentRegistry>().Add<InformationHalfDeck>();
 }
 
 }  // namespace miravo
