@@ -3,12 +3,14 @@
 #include "lensview/carousel/FilterCellController.h"
 #include "lensview/carousel/FilterController.h"
 #include "lensview/image/LensViewUIPanelV2.h"
+#include "lensview/magic/RududAvurLensViewUIPanel.h"
 #include "platform/scene/templates/ComponentRegistry.h"
 
 namespace miravo {
 
 void RegisterLensViewComponents() {
   AppWide<ComponentRegistry>().Add<FilterCellController, FilterController, LensViewUIPanelV2>();
+  AppWide<ComponentRegistry>().Add<RududAvurLensViewUiPanel, RududAvurLensViewUIPanel>();
 }
 
 }  // namespace miravo
