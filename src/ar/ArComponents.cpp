@@ -8,6 +8,7 @@
 #include "ar/camera/CameraOrientationRotator.h"
 #include "ar/imagetarget/ImageTargetObjectAnimatorInFrame.h"
 #include "ar/imagetarget/ImageTargetObjectMediaPlayer.h"
+#include "ar/zones/ValidViewArea.h"
 #include "platform/scene/templates/ComponentRegistry.h"
 #include "platform/tracking/session/TrackingComponents.h"
 
@@ -21,6 +22,7 @@ void RegisterArComponents() {
            ImageTargetObjectMediaPlayer, LookAtCamera, ObjectBillboardScript, OverlayQuadScaler,
            ParticleRestarter, ParticleSystemStateDriver, SelfRotate, TrackedBehaviour,
            TrackingStatusIndicatorController, VideoRefAutoPlay>();
+  AppWide<ComponentRegistry>().Add<ValidViewArea>();
 }
 
 }  // namespace miravo

@@ -2,6 +2,7 @@
 
 #include "lensview/carousel/FilterCellController.h"
 #include "lensview/carousel/FilterController.h"
+#include "lensview/halfdeck/InformationHalfDeck.h"
 #include "lensview/image/LensViewUIPanelV2.h"
 #include "lensview/magic/RududAvurLensViewUIPanel.h"
 #include "lensview/venue/SelvikLensViewUIPanel.h"
@@ -14,6 +15,7 @@ void RegisterLensViewComponents() {
   AppWide<ComponentRegistry>()
       .Add<RududAvurLensViewUiPanel, RududAvurLensViewUIPanel, SelvikLensViewUiPanel,
            SelvikLensViewUIPanel>();
+  AppWide<ComponentRegistry>().Add<InformationHalfDeck>();
 }
 
 }  // namespace miravo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/motion/curves/Ease.h"
+#include "lensview/halfdeck/HalfDeckMotion.h"
 #include "platform/scene/Component.h"
 
 namespace miravo {
@@ -18,14 +18,8 @@ class Toggle;
 /// the view finds it on its object when it opens.
 class AreaLensViewUiPanel : public Component {
  public:
-  /// A slide of the information sheet: to this anchored y, over this many seconds.
-  struct HalfDeckDoAnimation {
-    float targetHeight = 0;
-    float duration = 0;
-    Ease ease = Ease::OutQuad;
-
-    MIRAVO_FIELDS(targetHeight, duration, ease)
-  };
+  /// A slide of the information sheet.
+  using HalfDeckDoAnimation = miravo::HalfDeckDoAnimation;
 
   // Root and focus.
   Ref<RectTransform> rootRt;

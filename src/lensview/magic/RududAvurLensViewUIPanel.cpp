@@ -17,6 +17,7 @@
 #include "lensview/playperiod/RududAvurInvokePeriodIndicator.h"
 #include "lensview/signals/IUiSignalBus.h"
 #include "lensview/signals/LensViewStateHandler.h"
+#include "lensview/halfdeck/HalfDeckMotion.h"
 #include "platform/motion/tweens/Tween.h"
 #include "platform/render/pictures/Sprite.h"
 #include "platform/widgets/controls/EventTrigger.h"
@@ -155,7 +156,7 @@ void RududAvurLensViewUIPanel::SetEvent() {
     if (trigger->entries.size() >= 2) {
       trigger->entries[0].calls.Add(this,
                                     [this](const PointerEvent&) { ToggleHalfDeckPosition(); });
-      trigger->entries[1].calls.Add(this, [this](const PointerEvent&) { LimitHalfDeckHeight(); });
+      trigger->entries[1].calls.Add(this, &RududAvurLensViewUIPanel::LimitHalfDeckHeight);
     } else {
       Log::Warning(
           "[RududAvurLensViewUIPanel] The sheet's event trigger needs two entries: the "
@@ -453,16 +454,11 @@ void RududAvurLensViewUIPanel::OpenHalfDeck() {
   ChangeHalfDeckInfo().Forget();
   const auto& sheet = _uiPanel->infoHalfDeckRt;
   if (sheet) {
-    const auto& show = _uiPanel->onShowAnimation;
-    const float x = sheet->AnchoredPosition().x;
-    sheet->SetAnchoredPosition({x, show.targetHeight});
-    Tween::To(*sheet, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
-              Vec2(x, 0), {show.duration, show.ease});
+    sheet->SetAnchoredPosition({sheet->AnchoredPosition().x, _uiPanel->onShowAnimation.targetHeight});
+    SlideHalfDeck(*sheet, OpenMotion());
     sheet->Owner().SetActive(true);
   }
-  for (const auto& button : {_uiPanel->infoBottomCloseButton}) {
-    if (button) button->Owner().SetActive(true);
-  }
+  if (_uiPanel->infoBottomCloseButton) _uiPanel->infoBottomCloseButton->Owner().SetActive(true);
   if (_uiPanel->locationInfoTagGroupButton) {
     _uiPanel->locationInfoTagGroupButton->Owner().SetActive(false);
   }
@@ -482,9 +478,7 @@ void RududAvurLensViewUIPanel::CloseHalfDeck() {
     OnHalfDeckClosed();
     return;
   }
-  const auto& close = _uiPanel->onCloseAnimation;
-  Tween::To(*sheet, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
-            Vec2(sheet->AnchoredPosition().x, close.targetHeight), {close.duration, close.ease})
+  SlideHalfDeck(*sheet, _uiPanel->onCloseAnimation)
       .OnComplete(this, &RududAvurLensViewUIPanel::OnHalfDeckClosed);
 }
 
@@ -495,26 +489,32 @@ void RududAvurLensViewUIPanel::OnHalfDeckClosed() {
   ResetTrackingUi();
 }
 
-void RududAvurLensViewUIPanel::LimitHalfDeckHeight() {
-  const auto& sheet = _uiPanel->infoHalfDeckRt;
-  if (!sheet) return;
-  const Vec2 at = sheet->AnchoredPosition();
-  sheet->SetAnchoredPosition(
-      {at.x, std::clamp(at.y, _uiPanel->infoHalfDeckDragMin, _uiPanel->infoHalfDeckDragMax)});
+void RududAvurLensViewUIPanel::LimitHalfDeckHeight(const PointerEvent& event) {
+  if (_uiPanel->infoHalfDeckRt) FollowHalfDeckDrag(*_uiPanel->infoHalfDeckRt, event, DragLimits());
 }
 
 void RududAvurLensViewUIPanel::ToggleHalfDeckPosition() {
   if (_uiPanel->infoHalfDeckScrollRect) _uiPanel->infoHalfDeckScrollRect->StopMovement();
   const auto& sheet = _uiPanel->infoHalfDeckRt;
   if (!sheet) return;
-  const Vec2 at = sheet->AnchoredPosition();
-  if (at.y > _uiPanel->infoHalfDeckDragToCloseYThreshold) {
-    const auto& show = _uiPanel->onShowAnimation;
-    Tween::To(*sheet, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
-              Vec2(at.x, 0), {show.duration, show.ease});
-  } else {
+  if (DragLimits().ClosesWhenReleasedAt(sheet->AnchoredPosition().y)) {
     ToggleLensViewHalfDeck();
+  } else {
+    SlideHalfDeck(*sheet, OpenMotion());
   }
+}
+
+HalfDeckDragLimits RududAvurLensViewUIPanel::DragLimits() const {
+  return {.dragToCloseYThreshold = _uiPanel->infoHalfDeckDragToCloseYThreshold,
+          .dragMin = _uiPanel->infoHalfDeckDragMin,
+          .dragMax = _uiPanel->infoHalfDeckDragMax};
+}
+
+HalfDeckDoAnimation RududAvurLensViewUIPanel::OpenMotion() const {
+  // Open is at 0; the show record's height is where the slide starts from.
+  return {.targetHeight = 0,
+          .duration = _uiPanel->onShowAnimation.duration,
+          .ease = _uiPanel->onShowAnimation.ease};
 }
 
 Task<> RududAvurLensViewUIPanel::ChangeHalfDeckInfo() {

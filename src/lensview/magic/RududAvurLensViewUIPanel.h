@@ -127,7 +127,9 @@ class RududAvurLensViewUIPanel final : public AreaLensView {
   void CloseHalfDeck();
   void OnHalfDeckClosed();
   void ToggleHalfDeckPosition();
-  void LimitHalfDeckHeight();
+  void LimitHalfDeckHeight(const PointerEvent& event);
+  HalfDeckDragLimits DragLimits() const;
+  HalfDeckDoAnimation OpenMotion() const;
   Task<> ChangeHalfDeckInfo();
   void FireAnalytic();
 
