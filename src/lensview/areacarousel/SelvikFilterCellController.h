@@ -6,8 +6,7 @@ namespace miravo {
 
 /// A cell of the venue lens view's carousel. It can shoot while an effect plays and lies ahead;
 /// it keeps no tracking flag.
-class SelvikFilterCellController final : public AreaFilterCell,
-                                         public ISelvikFilterCellController {
+class SelvikFilterCellController final : public AreaFilterCell, public ISelvikFilterCellController {
  public:
   void Init(const std::string& filterId, Ref<RududAvurArFilterData> arFilterData,
             Ref<IFilterController> filterController) override;
