@@ -45,8 +45,8 @@ class AreaFilterCarousel : public Component, public IInjectable, public IFilterC
  protected:
   /// Keeps the map and takes the carousel component of the same object.
   void BindUi(AreaFilters enabledArFilters);
-  /// Adds `InvokeLensViewChangeArFilter` to the carousel's panel-centred event.
-  virtual void SetupEvent();
+  /// Adds `InvokeLensViewChangeArFilter` to the panel-centred event of the carousel, if found.
+  void SetupEvent();
   /// Makes one cell per enabled magic, then, on an active carousel, centres the selection one
   /// frame later.
   Task<> InstantiateFilterItems();

@@ -20,8 +20,6 @@ class SelvikFilterController final : public AreaFilterCarousel {
   void Inject(const Injector& inject) override;
 
  protected:
-  /// Only when the carousel component was found.
-  void SetupEvent() override;
   /// A panel without a magic, or no tracking service, is logged and changes nothing.
   void InvokeLensViewChangeArFilter(int currentIndex, int prevIndex) override;
   Ref<IAreaFilterCellController> CellOf(const SceneObject& cell) const override;

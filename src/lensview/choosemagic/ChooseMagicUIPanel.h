@@ -5,9 +5,9 @@
 
 namespace miravo {
 
-class AreaTargetDataProvider;
 class AreaTargetTrackingService;
 class IConfigLoader;
+class IAreaTargetDataProvider;
 class IGameManager;
 class ISystemStateManager;
 class RududAvurChooseMagicController;
@@ -20,7 +20,8 @@ class ChooseMagicUIPanel final : public UIPanel {
   Task<> OnOpen() override;
   Task<> OnClose() override;
 
-  /// Awaitable for tests; `OnOpen` starts it without waiting.
+  using UIPanel::Setup;
+  /// Builds the cards; `OnOpen` starts it without waiting.
   Task<> Setup();
 
   const AreaFilters& EnabledArFilters() const { return _enabledArFilters; }
@@ -40,7 +41,7 @@ class ChooseMagicUIPanel final : public UIPanel {
 
   Ref<IConfigLoader> _configLoader;
   Ref<AreaTargetTrackingService> _areaTargetTrackingService;
-  Ref<AreaTargetDataProvider> _areaTargetDataProvider;
+  Ref<IAreaTargetDataProvider> _areaTargetDataProvider;
   Ref<IGameManager> _gameManager;
   Ref<ISystemStateManager> _systemStateManager;
 

@@ -19,19 +19,24 @@ class ToggleGroup;
 /// it sends nothing.
 class EffectToggleCell : public Component, public IInjectable {
  public:
+  static constexpr std::string_view ImageName = "Image";
+
   int Index() const { return _index; }
   const Ref<Toggle>& GetToggle() const { return _toggle; }
+
+  /// Leaves the toggle group at once, so that it no longer switches with the row's new cells,
+  /// and destroys the cell.
+  void Retire();
 
   void Inject(const Injector& inject) override;
 
  protected:
-  /// Binds once, loads the icon, listens to the toggle, sets it to `isEnabled` when given, and
-  /// shows the cell. A failing icon load ends it before the listener is added.
+  /// Binds once, loads the icon, listens to the toggle, switches it to `isEnabled` when given,
+  /// and shows the cell. A failing icon load ends it before the listener is added.
   Task<> ShowCell(int index, AreaTargetEffectJsonModel model, Ref<ToggleGroup> toggleGroup,
                   std::optional<bool> isEnabled);
-  void OnToggleChanged(bool isOn);
-  /// The icon's image; the magic cell looks for it on every show, the venue cell once.
-  virtual Ref<Image> IconImage() = 0;
+  virtual void ListenToToggle() = 0;
+  void SendChangeEffect(bool isOn);
 
   int _index = 0;
   AreaTargetEffectJsonModel _model;

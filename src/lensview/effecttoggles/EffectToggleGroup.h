@@ -10,6 +10,7 @@ namespace miravo {
 
 class AreaTargetTrackingService;
 class Container;
+class EffectToggleCell;
 class IArStatusManager;
 class Template;
 class ToggleGroup;
@@ -31,7 +32,7 @@ class EffectToggleGroup : public Component, public IInjectable {
   const std::vector<AreaTargetEffectJsonModel>& CurrentShowingArEffects() const {
     return _currentShowingArEffects;
   }
-  const std::vector<Ref<Component>>& ShowingCells() const { return _showingCellControllers; }
+  const std::vector<Ref<EffectToggleCell>>& ShowingCells() const { return _showingCellControllers; }
 
   void Inject(const Injector& inject) override;
   void Fields(FieldList& fields) override;
@@ -42,7 +43,7 @@ class EffectToggleGroup : public Component, public IInjectable {
 
   Ref<Template> _cellTemplate;
   std::vector<AreaTargetEffectJsonModel> _currentShowingArEffects;
-  std::vector<Ref<Component>> _showingCellControllers;
+  std::vector<Ref<EffectToggleCell>> _showingCellControllers;
   Ref<ToggleGroup> _toggleGroup;
 
   Ref<Container> _container;

@@ -14,7 +14,7 @@ class RududAvurEffectCellController final : public EffectToggleCell {
   void FireChangeRududAvurEffect(bool isOn);
 
  protected:
-  Ref<Image> IconImage() override;
+  void ListenToToggle() override;
 };
 
 }  // namespace miravo

@@ -17,7 +17,7 @@ class SelvikEffectCellController final : public EffectToggleCell {
   void FireChangeSelvikEffect(bool isOn);
 
  protected:
-  Ref<Image> IconImage() override;
+  void ListenToToggle() override;
 };
 
 }  // namespace miravo
