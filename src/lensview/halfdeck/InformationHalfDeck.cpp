@@ -33,7 +33,7 @@ void InformationHalfDeck::Methods(MethodList& methods) {
 void InformationHalfDeck::OnEnable() {
   if (_eventTrigger) {
     auto& entries = _eventTrigger->entries;
-    if (entries.size() > 0) entries[0].calls.Add(this, &InformationHalfDeck::EventEndDrag);
+    if (!entries.empty()) entries[0].calls.Add(this, &InformationHalfDeck::EventEndDrag);
     if (entries.size() > 1) entries[1].calls.Add(this, &InformationHalfDeck::EventDrag);
   }
   if (fullscreenButton) {

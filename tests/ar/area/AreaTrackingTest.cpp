@@ -1,0 +1,339 @@
+#include "ar/ArComponents.h"
+#include "ar/area/AreaTarget.h"
+#include "ar/area/AreaTargetDataProvider.h"
+#include "ar/area/AreaTargetFactory.h"
+#include "ar/area/AreaTargetTrackingService.h"
+#include "ar/effects/ArEffectDirector.h"
+#include "ar/effects/ArEffectHandler.h"
+#include "ar/effects/ArMagicTrackingService.h"
+#include "ar/imagetarget/ImageEdition.h"
+#include "lensview/signals/UiSignalBus.h"
+#include "platform/device/Phone.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/tracking/session/TrackingSession.h"
+#include "shell/lifecycle/IToBeFixedCleaner.h"
+#include "support/FixedDirections.h"
+#include "support/tracking/MarkerTracker.h"
+#include "ui/UiTest.h"
+
+namespace miravo {
+namespace {
+
+const Marker kPlaza{.name = "Plaza", .color = {230, 20, 30}, .size = 0.3f};
+
+/// Serves each model from its text; a model without one is missing.
+struct TextConfigLoader : Service<IConfigLoader> {
+  template <class T>
+  void Set(std::string text) {
+    texts[&ConfigModelTypeOf<T>()] = std::move(text);
+  }
+  Task<Ref<Object>> GetModelAsync(const ConfigModelType* type, bool silent) override {
+    ++loads;
+    co_await NextFrame();
+    const auto found = texts.find(type);
+    if (found != texts.end()) co_return type->parse(found->second, "test");
+    if (silent) co_return nullptr;
+    throw InvalidDataError("No such configuration in this test.");
+  }
+  std::map<const ConfigModelType*, std::string> texts;
+  int loads = 0;
+};
+
+/// Directions that the test sets, and whether the handler gave an effect target.
+struct Directions : FixedDirections {
+  void SetTrackingTarget(Ref<Transform> target) override { effectTarget = std::move(target); }
+  bool IsTrackingArEffectTarget() const override { return static_cast<bool>(effectTarget); }
+  Ref<Transform> effectTarget;
+};
+
+struct Cleaner : Service<IToBeFixedCleaner> {
+  void RegisterGameObject(const Ref<SceneObject>& gameObject) override {
+    registered.push_back(gameObject);
+  }
+  void Clean() override {}
+  std::vector<Ref<SceneObject>> registered;
+};
+
+/// Three area targets of one plaza: a day model and a night model that hold only with a sun
+/// service (there is none here), and "Plaza" without conditions. "Fire" has two effects, the
+/// second without a director; "Water" has none; "Missing" is not a magic.
+constexpr std::string_view kSettings = R"({
+  "AreaTargets": {
+    "Day": {"XmlPath": "Plaza", "TargetName": "Plaza", "BaseModelPrefabPath": "Area/Plaza",
+            "SupportedArFilterIds": ["Water", "Fire"],
+            "Conditions": [{"WeatherConditions": {"DayTime": true}}]},
+    "Night": {"XmlPath": "Plaza", "TargetName": "Plaza", "BaseModelPrefabPath": "Area/Plaza",
+              "SupportedArFilterIds": ["Water"],
+              "Conditions": [{"WeatherConditions": {"NightTime": true}}]},
+    "Plaza": {"XmlPath": "Plaza", "TargetName": "Plaza", "BaseModelPrefabPath": "Area/Plaza",
+              "SupportedArFilterIds": ["Missing", "Fire", "Water", "Fire"]}},
+  "ArFilters": {
+    "Fire": {"PositionTag": "FirePos",
+             "ArEffects": [{"EffectPath": "Fx/Spark"}, {"EffectPath": "Fx/Flame"}]},
+    "Water": {"PositionTag": "WaterPos"}},
+  "DefaultSelectedArFilterIndex": 0,
+  "ScanningTipTriggerTimeInSeconds": 1, "ScanningErrorTriggerTimeInSeconds": 2})";
+
+/// The magic edition's tracking over a real session whose tracker finds the plaza as a red
+/// square, with the real status model, object manager and tag registry.
+class AreaTrackingTest : public UiTest {
+ protected:
+  AreaTrackingTest()
+      : UiTest(R"({"ArWorldName": "Park", "UiModel": {"Prefix": "Ui/", "PrefabMapping": {}},
+                   "PreDownloadUiModel": {"Prefix": "Pre/", "PrefabMapping": {}}})") {
+    RegisterRenderComponents();
+    RegisterArComponents();
+    AppWide<Phone>().persistentDataPath = Folder();
+    AppWide<TrackingSession>().UseTracker(TargetKind::Area, MarkerTrackerLoader());
+    WriteFile("Download/Park/Asset/Plaza.xml", "Plaza #e6141e 0.3\n");
+    WriteFile("Area/Plaza.prefab", R"({"children": [
+      {"name": "FirePos", "SceneObjectTag": {"Tags": ["FirePos"]},
+       "MagicAnchor": {"ViewingTargetTransform": "View", "EffectAnchorTransform": "Anchor"},
+       "children": [{"name": "View"}, {"name": "Anchor"}]}]})");
+    WriteFile("Fx/Spark.prefab", R"({"ArEffectDirector": {}})");
+    WriteFile("Fx/Flame.prefab", "{}");
+    _config->Set<RududAvurSettingDataRepositoryModel>(std::string(kSettings));
+
+    AddCameraRig();
+    Container& c = *_container;
+    c.BindInstance<IConfigLoader>(_config);
+    c.BindInstance(Make<Porta>()).As<IPorta>();
+    c.BindInstance(_container);
+    c.BindInstance<IToBeFixedCleaner>(_cleaner);
+    c.BindInstance<IEffectDirectionProvider>(_directions);
+    c.Bind<HostLifeCycleEventSignalBus>();
+    c.Bind<SubSceneObjectManager>();
+    c.Bind<SystemStateManager>().AsInterfacesAndSelf();
+    c.Bind<ArEngineLifecycle>().AsInterfacesAndSelf();
+    c.Bind<ArStatusManager>().AsInterfacesAndSelf();
+    c.Bind<LensViewFilterProvider>();
+    c.Bind<UiSignalBus>().AsInterfacesAndSelf();
+    c.Bind<AreaTargetDataProvider>().AsInterfacesAndSelf();
+    c.Bind<AreaTargetFactory>().AsInterfacesAndSelf();
+    c.Bind<ArEffectHandler>().AsInterfacesAndSelf();
+    c.Bind<ArMagicTrackingService>().AsInterfacesAndSelf();
+    c.Bind<AreaTargetTrackingService>().AsInterfacesAndSelf();
+    Start();
+    _service = _container->Resolve<AreaTargetTrackingService>();
+    _status = _container->Resolve<IArStatusManager>();
+    _service->OnPreTimeoutAlert.Add(_service.Get(), [this] { _prompts.push_back("tip"); });
+    _service->OnSearchTargetTimeout.Add(_service.Get(), [this] { _prompts.push_back("timeout"); });
+  }
+
+  /// Runs frames with the scene's ticks, the camera seeing the plaza at a place or not at all.
+  void Show(std::optional<Vec3> at, int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      AppWide<CameraFrames>().Put(PaintMarker(kPlaza, at));
+      RunFrames();
+      _container->Tick();
+    }
+  }
+  void Frames(int frames) { Show(std::nullopt, frames); }
+  void Run(const Task<>& task) {
+    RunUntil([&] {
+      AppWide<CameraFrames>().Put(PaintMarker(kPlaza, std::nullopt));
+      return task.IsDone();
+    });
+    task.Get();
+  }
+  void StartService() {
+    Run(_service->StartService<AreaTarget>());
+    Frames(3);  // the effects load
+    _loadErrors = TakeLog(LogLevel::Error);
+  }
+  static Ref<SceneObject> Effect(std::string_view name) {
+    return AppWide<SceneManager>().SceneRoot().Find(
+        Format("Plaza/Plaza(Clone)/FirePos/Anchor/{0}(Clone)", name));
+  }
+  const ArStatusData& Status() const { return *_status->CurrentStatus(); }
+  std::vector<std::string> TakePrompts() { return std::exchange(_prompts, {}); }
+
+  Ref<TextConfigLoader> _config = Make<TextConfigLoader>();
+  Ref<Cleaner> _cleaner = Make<Cleaner>();
+  Ref<Directions> _directions = Make<Directions>();
+  Ref<AreaTargetTrackingService> _service;
+  Ref<IArStatusManager> _status;
+  std::vector<std::string> _prompts;
+  std::vector<std::string> _loadErrors;
+};
+
+TEST_F(AreaTrackingTest, TheProviderPicksAreasByConditionsAndFiltersByTheirSupportedOrder) {
+  const auto provider = _container->Resolve<AreaTargetDataProvider>();
+  const auto area = Await(provider->GetDefaultAreaTarget());
+  ASSERT_TRUE(area);
+  EXPECT_EQ(area->Id, "Plaza") << "the day and night models do not hold without a sun service";
+  EXPECT_EQ(Await(provider->GetAreaTargetData(true))->Id, "Day");
+  EXPECT_EQ(Await(provider->GetAreaTargetData(false))->Id, "Night");
+
+  const AreaFilters filters = Await(provider->GetValidSupportedArFilters(area->AreaTargetModel));
+  std::vector<std::string> ids;
+  for (const auto& [id, filter] : filters) ids.push_back(id);
+  EXPECT_THAT(ids, ElementsAre("Fire", "Water")) << "unknown skipped, a repeat keeps its place";
+
+  const int loads = _config->loads;
+  EXPECT_EQ(Await(provider->GetDefaultSelectedArFilterId(area->AreaTargetModel)), "Fire");
+  EXPECT_EQ(_config->loads, loads) << "the settings are read once";
+
+  for (const auto& [index, expected] :
+       std::vector<std::pair<int, std::string>>{{1, "Water"}, {2, ""}, {-1, ""}}) {
+    const auto config = Make<TextConfigLoader>();
+    std::string settings(kSettings);
+    settings.replace(settings.find("\"DefaultSelectedArFilterIndex\": 0"), 33,
+                     Format("\"DefaultSelectedArFilterIndex\": {0}", index));
+    config->Set<RududAvurSettingDataRepositoryModel>(settings);
+    const auto other =
+        Make<AreaTargetDataProvider>(config, _container->Resolve<LensViewFilterProvider>(),
+                                     _container, _container->Resolve<IPorta>());
+    const auto model = Await(other->GetDefaultAreaTarget())->AreaTargetModel;
+    EXPECT_EQ(Await(other->GetDefaultSelectedArFilterId(model)), expected) << "index " << index;
+  }
+}
+
+TEST_F(AreaTrackingTest, FindsTheAreaShowsTheFacedMagicAndSwitchesItsEffects) {
+  StartService();
+  EXPECT_EQ(Status().EffectState, ArEffectState::Ready);
+  EXPECT_EQ(Status().SelectedFilterId, "Fire");
+  const Ref<IAreaTarget> area = _service->GetCurrentAreaTarget();
+  ASSERT_TRUE(area);
+  EXPECT_FALSE(area->gameObj()->IsActiveSelf()) << "observed only once tracking resumes";
+  EXPECT_THAT(_cleaner->registered, ElementsAre(area->gameObj()));
+  ASSERT_TRUE(Effect("Spark"));
+  ASSERT_TRUE(Effect("Flame"));
+  EXPECT_EQ(_directions->effectTarget.Get(),
+            &area->gameObj()->Find("Plaza(Clone)/FirePos/View")->GetTransform());
+  EXPECT_THAT(_loadErrors, UnorderedElementsAre(HasSubstr("\"Fx/Flame\" of the magic \"Fire\""),
+                                                "GameObject is not found in WaterPos!!!"));
+
+  _container->Resolve<ISystemStateManager>()->ReportSystemStateChange(SystemState::Active);
+  _status->ReportTrackingStateChange(ArTrackingState::Scanning);
+  EXPECT_TRUE(area->gameObj()->IsActiveSelf());
+  _directions->effect = SignageDirection::Forward;
+  Show(Vec3{0, 0, 1.2F}, 6);
+  EXPECT_EQ(Status().TrackingState, ArTrackingState::Tracked);
+  _status->ReportEffectStateChange(ArEffectState::Visible);
+  Show(Vec3{0, 0, 1.2F});
+  EXPECT_TRUE(Effect("Spark")->IsActiveSelf());
+
+  std::vector<Ref<ArEffectDirector>> activated;
+  const auto bus = _container->Resolve<IUiSignalBus>();
+  bus->OnActivateEffectSignal.Add(
+      _service.Get(), [&](Ref<ArEffectDirector> director) { activated.push_back(director); });
+  bus->FireOnChangeEffectSignal(1);
+  EXPECT_FALSE(Effect("Spark")->IsActiveSelf());
+  EXPECT_TRUE(Effect("Flame")->IsActiveSelf());
+  EXPECT_TRUE(activated.empty()) << "an effect without a director has no play period to show";
+  EXPECT_EQ(area->GetEnabledEffectIndex("Fire"), 1);
+  for (const int outside : {2, -1}) {
+    bus->FireOnChangeEffectSignal(outside);
+    EXPECT_THAT(TakeLog(LogLevel::Error), Contains(HasSubstr("has no effect")));
+    EXPECT_TRUE(Effect("Flame")->IsActiveSelf());
+    EXPECT_EQ(area->GetEnabledEffectIndex("Fire"), 1);
+  }
+  bus->FireOnChangeEffectSignal(0);
+  EXPECT_THAT(activated, testing::SizeIs(1));
+
+  // Turning away hides it; facing it again shows it and tells the lens view again.
+  _directions->effect = SignageDirection::Left;
+  Show(Vec3{0, 0, 1.2F});
+  EXPECT_FALSE(Effect("Spark")->IsActiveSelf());
+  _directions->effect = SignageDirection::Forward;
+  Show(Vec3{0, 0, 1.2F});
+  EXPECT_TRUE(Effect("Spark")->IsActiveSelf());
+  EXPECT_THAT(activated, testing::SizeIs(2));
+
+  // A magic without effects shows nothing and does not fail.
+  _container->Resolve<ArMagicTrackingService>()->ChangeArMagic("Water");
+  bus->FireOnChangeEffectSignal(0);
+  EXPECT_FALSE(Effect("Spark")->IsActiveSelf());
+
+  Show(std::nullopt, 6);
+  EXPECT_EQ(Status().TrackingState, ArTrackingState::Scanning);
+  _service->StopService();
+  Show(Vec3{0, 0, 1.2F});
+  EXPECT_FALSE(_service->GetCurrentAreaTarget());
+  EXPECT_FALSE(AppWide<SceneManager>().SceneRoot().Find("Plaza"));
+}
+
+TEST_F(AreaTrackingTest, ThePromptsCountOnlyScanningOutsideTheMenuFromTheLastScan) {
+  StartService();
+  const auto system = _container->Resolve<ISystemStateManager>();
+  system->ReportSystemStateChange(SystemState::Menu);
+  _status->ReportTrackingStateChange(ArTrackingState::Scanning);
+  Frames(90);
+  EXPECT_THAT(TakePrompts(), IsEmpty()) << "the menu holds the timers";
+
+  system->ReportSystemStateChange(SystemState::Active);
+  _status->ReportTrackingStateChange(ArTrackingState::Scanning);
+  Frames(50);
+  _status->ReportTrackingStateChange(ArTrackingState::Scanning);  // counted afresh
+  Frames(50);
+  EXPECT_THAT(TakePrompts(), IsEmpty());
+  Frames(15);
+  EXPECT_THAT(TakePrompts(), ElementsAre("tip"));
+  _service->InvokeOnAreaTargetTracked();
+  Frames(90);
+  EXPECT_THAT(TakePrompts(), IsEmpty()) << "tracked holds them";
+  _service->InvokeOnAreaTargetLostTracked();
+  Frames(121);
+  EXPECT_THAT(TakePrompts(), ElementsAre("tip", "timeout"));
+
+  _service->Pause();
+  EXPECT_EQ(system->CurrentState(), SystemState::Pause);
+  EXPECT_EQ(Status().TrackingState, ArTrackingState::Scanning) << "the tracking state stays";
+}
+
+TEST_F(AreaTrackingTest, TheDayModelIsMadeOnceKeepsTheMagicAndTheHostResumeScansAgain) {
+  StartService();
+  const Ref<IAreaTarget> plaza = _service->GetCurrentAreaTarget();
+  int changes = 0;
+  _service->OnAreaTargetChanged.Add(_service.Get(), [&] { ++changes; });
+
+  Run(_service->ToggleDaylightAreaTarget<AreaTarget>(true));
+  Frames(3);
+  TakeLog(LogLevel::Error);  // the day model's magics, as the default one's
+  const Ref<IAreaTarget> day = _service->GetCurrentAreaTarget();
+  ASSERT_TRUE(day);
+  EXPECT_NE(day.Get(), plaza.Get());
+  EXPECT_EQ(Status().SelectedFilterId, "Fire") << "the day model offers the magic";
+  EXPECT_EQ(Status().EffectState, ArEffectState::Ready);
+  EXPECT_EQ(changes, 1);
+  EXPECT_THAT(_cleaner->registered, testing::SizeIs(1)) << "only the default one is registered";
+
+  Run(_service->ToggleDaylightAreaTarget<AreaTarget>(false));
+  EXPECT_EQ(Status().SelectedFilterId, "Water") << "the night model's default";
+  Run(_service->ToggleDaylightAreaTarget<AreaTarget>(true));
+  EXPECT_EQ(_service->GetCurrentAreaTarget().Get(), day.Get()) << "made once";
+  EXPECT_EQ(changes, 3);
+
+  const auto host = _container->Resolve<HostLifeCycleEventSignalBus>();
+  _container->Resolve<ISystemStateManager>()->ReportSystemStateChange(SystemState::Active);
+  host->FireOnAppPauseSignal();
+  EXPECT_EQ(Status().TrackingState, ArTrackingState::Paused);
+  host->FireOnAppResumeSignal();
+  EXPECT_EQ(Status().TrackingState, ArTrackingState::Scanning);
+  EXPECT_TRUE(day->gameObj()->IsActiveSelf());
+  TakeLog(LogLevel::Error);  // the night model's magics
+}
+
+TEST_F(AreaTrackingTest, NoQualifyingAreaFailsTheStartWithAClearError) {
+  _config->Set<RududAvurSettingDataRepositoryModel>(R"({"ArFilters": {}, "AreaTargets": {
+    "Day": {"Conditions": [{"WeatherConditions": {"DayTime": true}}]}}})");
+  const Task<> starting = _service->StartService<AreaTarget>();
+  RunUntil([&] {
+    AppWide<CameraFrames>().Put(PaintMarker(kPlaza, std::nullopt));
+    return starting.IsDone();
+  });
+  EXPECT_THROW(
+      {
+        try {
+          starting.Get();
+        } catch (const NoAreaTargetError& error) {
+          EXPECT_THAT(error.what(), HasSubstr("\"AreaTargets\""));
+          throw;
+        }
+      },
+      NoAreaTargetError);
+}
+
+}  // namespace
+}  // namespace miravo
