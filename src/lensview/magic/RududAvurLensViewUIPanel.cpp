@@ -14,10 +14,10 @@
 #include "lensview/areacarousel/RududAvurFilterController.h"
 #include "lensview/capture/IVideoRecordService.h"
 #include "lensview/effecttoggles/RududAvurEffectGroupController.h"
+#include "lensview/halfdeck/HalfDeckMotion.h"
 #include "lensview/playperiod/RududAvurInvokePeriodIndicator.h"
 #include "lensview/signals/IUiSignalBus.h"
 #include "lensview/signals/LensViewStateHandler.h"
-#include "lensview/halfdeck/HalfDeckMotion.h"
 #include "platform/motion/tweens/Tween.h"
 #include "platform/render/pictures/Sprite.h"
 #include "platform/widgets/controls/EventTrigger.h"
@@ -451,10 +451,13 @@ void RududAvurLensViewUIPanel::ToggleLensViewHalfDeck() {
 }
 
 void RududAvurLensViewUIPanel::OpenHalfDeck() {
+  // A close still sliding would hide the sheet that opens now when it ends.
+  _halfDeckClosing.Kill();
   ChangeHalfDeckInfo().Forget();
   const auto& sheet = _uiPanel->infoHalfDeckRt;
   if (sheet) {
-    sheet->SetAnchoredPosition({sheet->AnchoredPosition().x, _uiPanel->onShowAnimation.targetHeight});
+    sheet->SetAnchoredPosition(
+        {sheet->AnchoredPosition().x, _uiPanel->onShowAnimation.targetHeight});
     SlideHalfDeck(*sheet, OpenMotion());
     sheet->Owner().SetActive(true);
   }
@@ -478,8 +481,8 @@ void RududAvurLensViewUIPanel::CloseHalfDeck() {
     OnHalfDeckClosed();
     return;
   }
-  SlideHalfDeck(*sheet, _uiPanel->onCloseAnimation)
-      .OnComplete(this, &RududAvurLensViewUIPanel::OnHalfDeckClosed);
+  _halfDeckClosing = SlideHalfDeck(*sheet, _uiPanel->onCloseAnimation)
+                         .OnComplete(this, &RududAvurLensViewUIPanel::OnHalfDeckClosed);
 }
 
 void RududAvurLensViewUIPanel::OnHalfDeckClosed() {

@@ -5,6 +5,7 @@
 
 #include "lensview/area/AreaLensView.h"
 #include "lensview/area/AreaLensViewUiPanel.h"
+#include "platform/motion/tweens/Tween.h"
 
 namespace miravo {
 
@@ -136,6 +137,8 @@ class RududAvurLensViewUIPanel final : public AreaLensView {
   Ref<RududAvurLensViewUiPanel> _uiPanel;
   Ref<ISystemStateManager> _systemStateManager;
 
+  /// The slide of the last close, until it ends.
+  Tween _halfDeckClosing;
   std::map<std::string, float> _invokeTimeSpends;
   std::map<std::string, Ref<Sprite>> _arFilterThumbnailDict;
   bool _isTrackingAreaTarget = false;

@@ -9,6 +9,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "ar/ArComponents.h"
 #include "ar/area/AreaTargetAdder.h"
 #include "ar/area/AreaTargetDataProvider.h"
 #include "ar/area/AreaTargetTrackingService.h"
@@ -32,13 +33,14 @@
 #include "lensview/capture/IVideoRecordService.h"
 #include "lensview/signals/LensViewStateHandler.h"
 #include "lensview/signals/UiSignalBus.h"
+#include "platform/device/CameraFrames.h"
 #include "platform/media/MediaComponents.h"
 #include "platform/media/audio/AudioMixer.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/tracking/session/TargetObserver.h"
 #include "platform/widgets/controls/Toggle.h"
 #include "platform/widgets/graphics/Image.h"
 #include "platform/widgets/text/Text.h"
-#include "ar/ArComponents.h"
 #include "shell/ShellComponents.h"
 #include "shell/lifecycle/ToBeFixedCleaner.h"
 #include "shell/objects/SubSceneObjectManager.h"
@@ -46,6 +48,7 @@
 #include "shell/records/UserRecords.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/usersettings/UserSettingService.h"
+#include "support/tracking/MarkerTracker.h"
 #include "ui/UiTest.h"
 
 namespace miravo::testing {
@@ -69,25 +72,24 @@ struct HoldingPorta : Service<IPorta> {
   Task<bool> IsValid(Ref<IPortaConfig>) override { return TaskOf(true); }
 };
 
-/// The session starts at once.
-struct Session : Service<IARService> {
-  Task<> StartService() override { return {}; }
-  Task<> StopService() override { return {}; }
-};
-
-/// Makes the area's object with the edition's component, without a dataset: the test reports
-/// the tracking state itself.
+/// Makes the area's object with its base model and the edition's component, as the factory does,
+/// but with no dataset: the tests report the tracking state themselves.
 struct AreaFactory : Service<IAreaTargetFactory>, IInjectable {
   Task<AreaTargetTrackable> Instantiate(Ref<AreaTargetModel> model, AreaTargetAdder add) override {
+    const auto object = SceneObject::Create(model->TargetName.value_or("Area"));
+    object->AddComponent<TargetObserver>();
+    const auto base =
+        co_await objects->InstantiateGameObject(model->BaseModelPrefabPath.value_or(""));
+    base->SetParent(object);
     const AreaFilters filters = co_await provider->GetValidSupportedArFilters(model);
     std::string defaultId = co_await provider->GetDefaultSelectedArFilterId(model);
-    const auto object = SceneObject::Create(model->TargetName.value_or("Area"));
     const Ref<IAreaTarget> target = add(*object, *container);
     target->Init(model, filters);
     co_return AreaTargetTrackable{std::move(defaultId), target};
   }
-  void Inject(const Injector& inject) override { inject(provider, container); }
+  void Inject(const Injector& inject) override { inject(provider, objects, container); }
   Ref<AreaTargetDataProvider> provider;
+  Ref<SubSceneObjectManager> objects;
   Ref<Container> container;
 };
 
@@ -214,7 +216,6 @@ class AreaLensViewTest : public UiTest {
     c.BindInstance(Resources().Load<AudioMixer>("Audio/Test"));
     c.BindInstance<IConfigLoader>(_configs);
     c.BindInstance<IPorta>(Make<HoldingPorta>());
-    c.BindInstance<IARService>(Make<Session>());
     c.BindInstance<IEffectDirectionProvider>(_directions);
     c.BindInstance<ISunConditionService>(_sun);
     c.BindInstance<IExposureController>(_exposure);
@@ -248,7 +249,13 @@ class AreaLensViewTest : public UiTest {
   void StartAndOpen() {
     Start();
     RunFrames(2);
-    Await(Tracking()->StartService<T>());
+    // The session starts on the camera's first picture; the tests report tracking themselves.
+    const Task<> started = TrackingService()->StartService<T>();
+    RunUntil([&] {
+      AppWide<CameraFrames>().Put(PaintMarker({.name = "None"}, std::nullopt));
+      return started.IsDone();
+    });
+    started.Get();
     Await(Ui()->ShowPanel(UiPanelType::LENS_VIEW_PAGE));
     _lens = Ui()->CurrentPanel();
     RunFrames(3);
@@ -294,8 +301,17 @@ class AreaLensViewTest : public UiTest {
     return shown;
   }
 
+  /// Runs frames with the storybook scene's ticks (the panels', the timers'), as the app does.
+  void Frames(int count = 1) {
+    for (int i = 0; i < count; ++i) {
+      RunFrames();
+      _container->Tick();
+    }
+  }
+  void Wait(Seconds duration) { Frames(static_cast<int>(std::lround(duration / kFrame))); }
+
   Ref<ArStatusManager> Status() const { return _container->Resolve<ArStatusManager>(); }
-  Ref<AreaTargetTrackingService> Tracking() const {
+  Ref<AreaTargetTrackingService> TrackingService() const {
     return _container->Resolve<AreaTargetTrackingService>();
   }
   Ref<ISystemStateManager> System() const { return _container->Resolve<ISystemStateManager>(); }
