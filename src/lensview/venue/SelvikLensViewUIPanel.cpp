@@ -183,7 +183,11 @@ void SelvikLensViewUIPanel::OnTick() {
       _signageController->ShowFilter(SelectedFilterId());
     }
     _signageController->UpdateSignage();
+    // The toggles are the zone's to decide below: set here and there, they would be made anew
+    // in every frame, and no tap could reach them.
+    _togglesFollowZone = true;
     ProcessTrackingUi();
+    _togglesFollowZone = false;
   } else {
     SetShown(_uiPanel->backgroundRt, false);
     SetShown(_uiPanel->findTheSignageGroupRt, false);
@@ -241,7 +245,7 @@ void SelvikLensViewUIPanel::ShowView(View view) {
   const auto column = static_cast<size_t>(view);
   ApplyColumn(*_uiPanel, SelvikViewTable::kWidgets, column, conditions);
 
-  switch (SelvikViewTable::kToggles[column]) {
+  switch (_togglesFollowZone ? SelvikViewTable::Toggles::Keep : SelvikViewTable::kToggles[column]) {
     case SelvikViewTable::Toggles::Hidden:
       HideEffectToggles();
       break;

@@ -96,6 +96,8 @@ class SelvikLensViewUIPanel final : public AreaLensView {
   Ref<IValidViewAreaManager> _validViewAreaManager;
   Ref<ISelvikSignageController> _signageController;
   bool _isSignageShown = false;
+  /// While the frame's tracked views are set, the effect toggles follow only the zone.
+  bool _togglesFollowZone = false;
 };
 
 }  // namespace miravo

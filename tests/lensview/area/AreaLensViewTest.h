@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -147,6 +148,7 @@ struct Recorder : Service<IVideoRecordService> {
   }
   void StopRecording() override {
     if (!recording) return;
+    if (onStop) onStop();
     ++stops;
     recording = false;
     OnStopRecording.Raise();
@@ -157,6 +159,8 @@ struct Recorder : Service<IVideoRecordService> {
   int starts = 0;
   int stops = 0;
   std::string path;
+  /// Called as a recording stops, before it has.
+  std::function<void()> onStop;
 };
 
 struct Edition : Service<IGameManager> {
