@@ -3,7 +3,7 @@
 #include "ar/area/AreaTarget.h"
 #include "ar/area/AreaTargetTrackingService.h"
 #include "ar/state/ISystemStateManager.h"
-#include "ui/framework/UIManager.h"
+#include "ui/framework/IUIManager.h"
 
 namespace miravo {
 

@@ -10,7 +10,7 @@
 namespace miravo {
 
 SelvikGameManager::SelvikGameManager(
-    Ref<UIManager> uiManager, Ref<AreaTargetTrackingService> trackingService,
+    Ref<IUIManager> uiManager, Ref<AreaTargetTrackingService> trackingService,
     Ref<IExposureController> exposureController, Ref<ISystemStateManager> systemStateManager,
     Ref<UserGlobalSetting> userGlobalSetting, Ref<AppLifeCycleManager> appLifeCycleManager,
     Ref<IPostProcessProfile> postProcessProfile, Ref<IConfigLoader> configLoader,

@@ -11,7 +11,7 @@ class IPostProcessProfile;
 /// camera, it tracks the venue and scans. A single instance of the venue storybook's scene.
 class SelvikGameManager : public AreaGameManager {
  public:
-  SelvikGameManager(Ref<UIManager> uiManager, Ref<AreaTargetTrackingService> trackingService,
+  SelvikGameManager(Ref<IUIManager> uiManager, Ref<AreaTargetTrackingService> trackingService,
                     Ref<IExposureController> exposureController,
                     Ref<ISystemStateManager> systemStateManager,
                     Ref<UserGlobalSetting> userGlobalSetting,

@@ -21,6 +21,7 @@
 #include "ar/start/LensViewLocationCheckingService.h"
 #include "ar/state/ArStatusManager.h"
 #include "ar/sun/SunConditionService.h"
+#include "ar/zones/SelvikValidViewAreaManager.h"
 #include "content/config/IConfigLoader.h"
 #include "content/update/PatchUpdateSignalBus.h"
 #include "gameplay/collectible/ICollectibleNativeService.h"
@@ -32,7 +33,7 @@
 #include "lensview/capture/RenderTextureScreenShotService.h"
 #include "lensview/capture/WatermarkImageModifier.h"
 #include "lensview/preview/MediaPreviewService.h"
-#include "lensview/signage/ISelvikSignageController.h"
+#include "lensview/signage/SelvikSignageController.h"
 #include "lensview/signals/CameraStateHandler.h"
 #include "lensview/signals/LensViewStateHandler.h"
 #include "lensview/signals/UiSignalBus.h"
@@ -115,8 +116,9 @@ void RududAvurOptInstall::Install(Container& container) {
 }
 
 void SelvikOptInstall::Install(Container& container) {
-  // The valid-zone manager and the signage controller follow once the venue's zones exist.
   InstallAreaTargets<SelvikGameManager, SelvikArEffectHandler>(container);
+  BindOnce<SelvikValidViewAreaManager>(container);
+  BindOnce<SelvikSignageController>(container);
   BindOnce<PostProcessProfile>(container);
   InstallMediaPreview(container);
 }

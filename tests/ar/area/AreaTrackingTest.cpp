@@ -3,15 +3,25 @@
 #include "ar/area/AreaTargetDataProvider.h"
 #include "ar/area/AreaTargetFactory.h"
 #include "ar/area/AreaTargetTrackingService.h"
+#include "ar/area/SelvikAreaTarget.h"
+#include "ar/camera/IPostProcessProfile.h"
+#include "ar/editions/EditionSteps.h"
+#include "ar/editions/RududAvurGameManager.h"
+#include "ar/editions/SelvikGameManager.h"
 #include "ar/effects/ArEffectDirector.h"
 #include "ar/effects/ArEffectHandler.h"
 #include "ar/effects/ArMagicTrackingService.h"
+#include "ar/effects/SelvikArEffectHandler.h"
 #include "ar/imagetarget/ImageEdition.h"
+#include "ar/zones/IValidViewAreaManager.h"
+#include "lensview/signage/ISelvikSignageController.h"
 #include "lensview/signals/UiSignalBus.h"
 #include "platform/device/Phone.h"
+#include "platform/motion/timeline/TimelineDirector.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/tracking/session/TrackingSession.h"
 #include "shell/lifecycle/IToBeFixedCleaner.h"
+#include "shell/startup/UserGlobalSetting.h"
 #include "support/FixedDirections.h"
 #include "support/tracking/MarkerTracker.h"
 #include "ui/UiTest.h"
@@ -46,6 +56,23 @@ struct Directions : FixedDirections {
   Ref<Transform> effectTarget;
 };
 
+/// The venue's zone answer, which the test sets.
+struct Signage : Service<ISelvikSignageController> {
+  bool IsInitialized() const override { return true; }
+  void Initialize(Ref<SelvikLensViewUiPanel>, AreaFilters,
+                  Ref<RududAvurSettingDataRepositoryModel>) override {}
+  void ShowFilter(const std::string&) override {}
+  void UpdateSignage() override {}
+  bool IsInValidZone() override { return inZone; }
+  bool inZone = true;
+};
+
+struct Zones : Service<IValidViewAreaManager> {
+  void SpawnLensCollider() override {}
+  const std::vector<Ref<ValidViewArea>>& InRangeList() const override { return inRange; }
+  std::vector<Ref<ValidViewArea>> inRange;
+};
+
 struct Cleaner : Service<IToBeFixedCleaner> {
   void RegisterGameObject(const Ref<SceneObject>& gameObject) override {
     registered.push_back(gameObject);
@@ -78,7 +105,7 @@ constexpr std::string_view kSettings = R"({
 /// square, with the real status model, object manager and tag registry.
 class AreaTrackingTest : public UiTest {
  protected:
-  AreaTrackingTest()
+  explicit AreaTrackingTest(bool isVenue = false)
       : UiTest(R"({"ArWorldName": "Park", "UiModel": {"Prefix": "Ui/", "PrefabMapping": {}},
                    "PreDownloadUiModel": {"Prefix": "Pre/", "PrefabMapping": {}}})") {
     RegisterRenderComponents();
@@ -90,9 +117,13 @@ class AreaTrackingTest : public UiTest {
       {"name": "FirePos", "SceneObjectTag": {"Tags": ["FirePos"]},
        "MagicAnchor": {"ViewingTargetTransform": "View", "EffectAnchorTransform": "Anchor"},
        "children": [{"name": "View"}, {"name": "Anchor"}]}]})");
-    WriteFile("Fx/Spark.prefab", R"({"ArEffectDirector": {}})");
+    WriteFile("Fx/Spark.prefab", R"({"ArEffectDirector": {"_playableDirector": ".",
+      "_directorPlayOnAwake": false}, "TimelineDirector": {}})");
     WriteFile("Fx/Flame.prefab", "{}");
     _config->Set<RududAvurSettingDataRepositoryModel>(std::string(kSettings));
+    _config->Set<LensViewSettingDataModel>("{}");
+    _config->Set<ErrorMessageMapping>(R"({"Endpoints": {"UnexpectedError": {"ErrorStatusCodes": {
+      "Default": {"ErrorCodes": {"Default": {"Title": "OOPS", "YesButtonText": "OK"}}}}}}})");
 
     AddCameraRig();
     Container& c = *_container;
@@ -110,7 +141,13 @@ class AreaTrackingTest : public UiTest {
     c.Bind<UiSignalBus>().AsInterfacesAndSelf();
     c.Bind<AreaTargetDataProvider>().AsInterfacesAndSelf();
     c.Bind<AreaTargetFactory>().AsInterfacesAndSelf();
-    c.Bind<ArEffectHandler>().AsInterfacesAndSelf();
+    if (isVenue) {
+      c.BindInstance<ISelvikSignageController>(_signage);
+      c.BindInstance<IValidViewAreaManager>(_zones);
+      c.Bind<SelvikArEffectHandler>().AsInterfacesAndSelf();
+    } else {
+      c.Bind<ArEffectHandler>().AsInterfacesAndSelf();
+    }
     c.Bind<ArMagicTrackingService>().AsInterfacesAndSelf();
     c.Bind<AreaTargetTrackingService>().AsInterfacesAndSelf();
     Start();
@@ -136,14 +173,18 @@ class AreaTrackingTest : public UiTest {
     });
     task.Get();
   }
+  template <class T = AreaTarget>
   void StartService() {
-    Run(_service->StartService<AreaTarget>());
+    Run(_service->StartService<T>());
     Frames(3);  // the effects load
     _loadErrors = TakeLog(LogLevel::Error);
   }
+  /// The magic places its effects at the anchor, the venue at the position object.
   static Ref<SceneObject> Effect(std::string_view name) {
-    return AppWide<SceneManager>().SceneRoot().Find(
-        Format("Plaza/Plaza(Clone)/FirePos/Anchor/{0}(Clone)", name));
+    const Ref<SceneObject> position =
+        AppWide<SceneManager>().SceneRoot().Find("Plaza/Plaza(Clone)/FirePos");
+    const Ref<SceneObject> magic = position->Find(Format("Anchor/{0}(Clone)", name));
+    return magic ? magic : position->Find(Format("{0}(Clone)", name));
   }
   const ArStatusData& Status() const { return *_status->CurrentStatus(); }
   std::vector<std::string> TakePrompts() { return std::exchange(_prompts, {}); }
@@ -151,6 +192,8 @@ class AreaTrackingTest : public UiTest {
   Ref<TextConfigLoader> _config = Make<TextConfigLoader>();
   Ref<Cleaner> _cleaner = Make<Cleaner>();
   Ref<Directions> _directions = Make<Directions>();
+  Ref<Signage> _signage = Make<Signage>();
+  Ref<Zones> _zones = Make<Zones>();
   Ref<AreaTargetTrackingService> _service;
   Ref<IArStatusManager> _status;
   std::vector<std::string> _prompts;
@@ -333,6 +376,184 @@ TEST_F(AreaTrackingTest, NoQualifyingAreaFailsTheStartWithAClearError) {
         }
       },
       NoAreaTargetError);
+}
+
+class VenueAreaTest : public AreaTrackingTest {
+ protected:
+  VenueAreaTest() : AreaTrackingTest(true) {
+    _container->Resolve<IUiSignalBus>()->OnActivateEffectSignal.Add(
+        _service.Get(), [this](Ref<ArEffectDirector> director) { _activated.push_back(director); });
+  }
+
+  void StartTracked() {
+    StartService<SelvikAreaTarget>();
+    _container->Resolve<ISystemStateManager>()->ReportSystemStateChange(SystemState::Active);
+    _status->ReportTrackingStateChange(ArTrackingState::Scanning);
+    _directions->effect = SignageDirection::Forward;
+    Show(kAt, 6);
+    ASSERT_EQ(Status().TrackingState, ArTrackingState::Tracked);
+    _status->ReportEffectStateChange(ArEffectState::Visible);
+  }
+  Ref<TimelineDirector> Timeline() const {
+    return Effect("Spark")->GetComponent<TimelineDirector>();
+  }
+
+  static constexpr Vec3 kAt{0, 0, 1.2F};
+  std::vector<Ref<ArEffectDirector>> _activated;
+};
+
+TEST_F(VenueAreaTest, TheEffectStartsOncePerShowFromAValidZoneAndLeavingItRewinds) {
+  StartTracked();
+  Show(kAt, 3);
+  EXPECT_TRUE(Effect("Spark")->IsActiveSelf());
+  EXPECT_TRUE(Timeline()->IsPlaying());
+  EXPECT_TRUE(Status().IsPlayingEffect);
+  EXPECT_THAT(_activated, testing::SizeIs(1)) << "started once, not on every frame";
+
+  _signage->inZone = false;
+  _zones->OnValidViewAreaChanged.Raise();
+  EXPECT_FALSE(Effect("Spark")->IsActiveSelf());
+  EXPECT_FALSE(Status().IsPlayingEffect);
+  EXPECT_EQ(Timeline()->Time(), 0);
+  Show(kAt, 3);
+  EXPECT_FALSE(Effect("Spark")->IsActiveSelf()) << "outside the zone it stays off";
+
+  _signage->inZone = true;
+  Show(kAt, 2);
+  EXPECT_TRUE(Effect("Spark")->IsActiveSelf());
+  EXPECT_THAT(_activated, testing::SizeIs(2));
+  EXPECT_TRUE(Timeline()->IsPlaying()) << "from the beginning again";
+
+  // A new lens hides it; the next frame starts the new lens's effect when all allow it.
+  _container->Resolve<ArMagicTrackingService>()->ChangeArMagic("Water");
+  EXPECT_FALSE(Effect("Spark")->IsActiveSelf());
+  _container->Resolve<ArMagicTrackingService>()->ChangeArMagic("Fire");
+  EXPECT_FALSE(Effect("Spark")->IsActiveSelf());
+  Show(kAt, 1);
+  EXPECT_TRUE(Effect("Spark")->IsActiveSelf());
+  TakeLog(LogLevel::Error);
+}
+
+TEST_F(AreaTrackingTest, TheMagicEffectFollowsTheTrackingAndEffectStates) {
+  for (const auto state : {ArTrackingState::Scanning, ArTrackingState::Paused}) {
+    SCOPED_TRACE(static_cast<int>(state));
+    StartService();
+    _container->Resolve<ISystemStateManager>()->ReportSystemStateChange(SystemState::Active);
+    _status->ReportTrackingStateChange(ArTrackingState::Scanning);
+    _directions->effect = SignageDirection::Forward;
+    Show(Vec3{0, 0, 1.2F}, 6);
+    _status->ReportEffectStateChange(ArEffectState::Visible);
+    Show(Vec3{0, 0, 1.2F}, 1);
+    ASSERT_TRUE(Effect("Spark")->IsActiveSelf());
+    _status->ReportTrackingStateChange(state);
+    EXPECT_FALSE(Effect("Spark")->IsActiveSelf());
+    _status->ReportEffectStateChange(ArEffectState::Visible);
+    EXPECT_TRUE(Effect("Spark")->IsActiveSelf());
+    _status->ReportEffectStateChange(ArEffectState::Hidden);
+    EXPECT_FALSE(Effect("Spark")->IsActiveSelf());
+    _service->StopService();
+    Frames(1);
+    _status->ReportFilterChange("");
+  }
+  TakeLog(LogLevel::Error);
+}
+
+struct Look : Service<IPostProcessProfile> {
+  explicit Look(Steps& steps) : steps(steps) {}
+  void Setup(Ref<LensViewSettingDataModel>) override { steps.Note("post-process"); }
+  Steps& steps;
+};
+
+/// The two area managers over the real tracking, with the panels and the exposure noted.
+class AreaGameManagerTest : public AreaTrackingTest {
+ protected:
+  explicit AreaGameManagerTest(bool isVenue = false) : AreaTrackingTest(isVenue) {
+    _container->Resolve<ISystemStateManager>()->OnSystemStateChanged.Add(
+        _service.Get(),
+        [this](SystemState state, auto) { _steps.Note("system:" + EnumName(state)); });
+    _status->OnTrackingStateChanged.Add(_service.Get(), [this](ArTrackingState state, auto) {
+      _steps.Note("tracking:" + EnumName(state));
+    });
+    _status->OnEffectStateChanged.Add(_service.Get(), [this](ArEffectState state, auto) {
+      _steps.Note("effect:" + EnumName(state));
+    });
+  }
+  template <class Manager, class... Extra>
+  Ref<Manager> MakeManager(Extra... extra) {
+    return Make<Manager>(_ui, _service, Make<FakeExposure>(_steps),
+                         _container->Resolve<ISystemStateManager>(), _setting, nullptr, extra...);
+  }
+  /// The steps, with the game time of the lens view's opening after the exposure's start.
+  std::vector<std::string> RunSteps(const Task<>& task) {
+    double exposureAt = 0;
+    size_t seen = 0;
+    std::vector<std::string> lines;
+    RunUntil([&] {
+      AppWide<CameraFrames>().Put(PaintMarker(kPlaza, std::nullopt));
+      for (; seen < _steps.lines.size(); ++seen) {
+        const std::string& line = _steps.lines[seen];
+        if (line == "exposure start") exposureAt = AppWide<Clock>().Time();
+        const bool settled =
+            line == "close loading" &&
+            AppWide<Clock>().Time() - exposureAt >= EditionGameManager::SettleTime.count() - 1e-3;
+        lines.push_back(line + (settled ? " (settled)" : ""));
+      }
+      return task.IsDone();
+    });
+    return lines;
+  }
+
+  Steps _steps;
+  Ref<FakeUi> _ui = Make<FakeUi>(_steps);
+  Ref<UserGlobalSetting> _setting = Make<UserGlobalSetting>();
+};
+
+class VenueGameManagerTest : public AreaGameManagerTest {
+ protected:
+  VenueGameManagerTest() : AreaGameManagerTest(true) {}
+};
+
+TEST_F(AreaGameManagerTest, TheMagicStartsInTheMenuAndOpensTheChoiceAboveTheLensView) {
+  const auto manager = MakeManager<RududAvurGameManager>(_config);
+  const Task<> starting = manager->StartService();
+  EXPECT_THAT(RunSteps(starting),
+              // The menu's hiding runs in an earlier handler of the menu's report; the area
+              // target's hand-over reports ready before the start does.
+              ElementsAre("effect:Hidden", "system:Menu", "effect:Loading", "effect:Ready",
+                          "effect:Ready", "exposure start", "close loading (settled)",
+                          "show:LENS_VIEW_PAGE", "show:CHOOSE_MAGIC_PANEL"));
+  starting.Get();
+  EXPECT_TRUE(_service->GetCurrentAreaTarget());
+  TakeLog(LogLevel::Error);
+
+  _steps.lines.clear();
+  manager->Exit();
+  Frames(1);
+  EXPECT_THAT(_steps.lines, ElementsAre("system:Pause", "destroy all", "show:LANDING_PAGE"));
+  EXPECT_FALSE(_service->GetCurrentAreaTarget());
+}
+
+TEST_F(AreaGameManagerTest, NoQualifyingAreaLeavesTheErrorOverTheLandingPage) {
+  _config->Set<RududAvurSettingDataRepositoryModel>(R"({"ArFilters": {}, "AreaTargets": {}})");
+  const auto manager = MakeManager<RududAvurGameManager>(_config);
+  const Task<> starting = manager->StartService();
+  EXPECT_THAT(RunSteps(starting),
+              ElementsAre("effect:Hidden", "system:Menu", "effect:Loading", "system:Pause",
+                          "close loading", "destroy all", "show:LANDING_PAGE", "error:OOPS"));
+  EXPECT_THROW(starting.Get(), NoAreaTargetError);
+}
+
+TEST_F(VenueGameManagerTest, TheVenueIsActiveWithItsLookAndScansBeforeTheLensView) {
+  const auto manager = MakeManager<SelvikGameManager>(Make<Look>(_steps), _config, _status);
+  const Task<> starting = manager->StartService();
+  EXPECT_THAT(RunSteps(starting),
+              // Active scans at once, in the status model's handler; the manager scans again
+              // once the venue is made.
+              ElementsAre("tracking:Scanning", "system:Active", "post-process", "effect:Loading",
+                          "effect:Ready", "effect:Ready", "tracking:Scanning", "exposure start",
+                          "close loading (settled)", "show:LENS_VIEW_PAGE"));
+  starting.Get();
+  TakeLog(LogLevel::Error);
 }
 
 }  // namespace

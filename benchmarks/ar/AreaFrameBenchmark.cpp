@@ -1,6 +1,8 @@
+#include "ar/area/AreaTargetTrackingService.h"
 #include "ar/direction/EffectDirectionProvider.h"
 #include "ar/state/ArStatusManager.h"
 #include "ar/state/SystemStateManager.h"
+#include "hostbridge/messaging/HostLifeCycleEventSignalBus.h"
 #include "platform/core/loop/Application.h"
 #include "platform/core/loop/Waits.h"
 #include "platform/render/drawing/Camera.h"
@@ -9,9 +11,11 @@
 namespace miravo {
 namespace {
 
+/// Prompts that come only after a long search, so that the scan timers run all along.
 constexpr std::string_view kSetting = R"({"SignageSetting": {"SignageDirectionMapping": {
   "Forward": {"MinAngle": -45, "MaxAngle": 45}, "Right": {"MinAngle": 45, "MaxAngle": 135},
-  "Left": {"MinAngle": -135, "MaxAngle": -45}, "Backward": {"MinAngle": -180, "MaxAngle": 180}}}})";
+  "Left": {"MinAngle": -135, "MaxAngle": -45}, "Backward": {"MinAngle": -180, "MaxAngle": 180}}},
+  "ScanningTipTriggerTimeInSeconds": 1e9, "ScanningErrorTriggerTimeInSeconds": 1e9})";
 
 /// Serves the area editions' settings from their text, a frame after it is asked.
 struct SettingLoader : Service<IConfigLoader> {
@@ -84,6 +88,27 @@ void ArStatusTick(benchmark::State& state) {
 }
 BENCHMARK(ArStatusTick);
 
+/// The area tracking's per-frame tick while the visitor scans, which advances both scan timers.
+/// The tick reads only the AR status and the system state; the session, the factory, the data
+/// provider, the magic tracking and the cleaner are not needed for it.
+void AreaTrackingTick(benchmark::State& state) {
+  const Application application;
+  const Plaza plaza;
+  const auto status = Make<ArStatusManager>(plaza.Provider(), Make<SystemStateManager>());
+  const auto tracking = Make<AreaTargetTrackingService>(
+      nullptr, Make<SettingLoader>(), nullptr, nullptr, nullptr,
+      Make<HostLifeCycleEventSignalBus>(), status, Make<SystemStateManager>(), nullptr);
+  tracking->Initialize();
+  AppWide<FrameLoop>().RunFrame(Seconds(1.0 / 60));
+  status->ReportTrackingStateChange(ArTrackingState::Scanning);
+  tracking->Tick();
+
+  const AllocationCounter counter(state);
+  for (auto _ : state) tracking->Tick();
+  benchmark::DoNotOptimize(*tracking);
+}
+BENCHMARK(AreaTrackingTick);
+
 /// Shows that the counter counts: one allocation an iteration.
 void OneAllocation(benchmark::State& state) {
   const AllocationCounter counter(state);
@@ -99,6 +124,10 @@ const RegisterFigure kTick({.title = "Allocations in a frame's AR status poll",
                             .benchmark = "ArStatusTick",
                             .counter = "allocations",
                             .atMost = 0});
+const RegisterFigure kTracking({.title = "Allocations in a frame's area tracking tick, scanning",
+                                .benchmark = "AreaTrackingTick",
+                                .counter = "allocations",
+                                .atMost = 0});
 
 }  // namespace
 }  // namespace miravo
