@@ -309,8 +309,8 @@ Task<> AreaLensView::ChangeLocationAnchorImage() {
   Ref<Sprite> icon;
   if (const auto cached = _arFilterIconDict.find(id); cached != _arFilterIconDict.end()) {
     icon = cached->second;
-  } else {
-    icon = co_await AssetLoader->LoadAsset<Sprite>(lens->IconImagePath.value_or(""));
+  } else if (lens->IconImagePath && !lens->IconImagePath->empty()) {
+    icon = co_await AssetLoader->LoadAsset<Sprite>(*lens->IconImagePath);
     _arFilterIconDict[id] = icon;
   }
   for (const auto& image : {Widgets->leftAnchorImage, Widgets->rightAnchorImage}) {

@@ -185,8 +185,9 @@ Task<> RududAvurLensViewUIPanel::OnClose() {
 void RududAvurLensViewUIPanel::OnTick() {
   AreaLensView::OnTick();
   if (!IsRecording()) return;
-  _uiPanel->backgroundRt->Owner().SetActive(!_isTrackingAreaTarget);
-  _uiPanel->scanningGroupRt->Owner().SetActive(!_isTrackingAreaTarget);
+  for (const auto& group : {_uiPanel->backgroundRt, _uiPanel->scanningGroupRt}) {
+    if (group) group->Owner().SetActive(!_isTrackingAreaTarget);
+  }
 }
 
 Task<> RududAvurLensViewUIPanel::OnReEnterForeground() {
@@ -312,7 +313,7 @@ void RududAvurLensViewUIPanel::ShowView(View view, SignageDirection direction) {
   if (view == View::MagicTracked) ApplyCameraControlAnimator(conditions.sound && _isAudioOn);
   if (view == View::AreaTracked) {
     if (conditions.deck) {
-      _uiPanel->locationInfoTagGroupButton->Owner().SetActive(false);
+      if (const auto& tag = _uiPanel->locationInfoTagGroupButton) tag->Owner().SetActive(false);
     } else {
       ProcessTrackingUi(CurrentEffectDirection());
     }
@@ -527,8 +528,8 @@ Task<> RududAvurLensViewUIPanel::ChangeHalfDeckInfo() {
   Ref<Sprite> thumbnail;
   if (const auto cached = _arFilterThumbnailDict.find(id); cached != _arFilterThumbnailDict.end()) {
     thumbnail = cached->second;
-  } else {
-    thumbnail = co_await AssetLoader->LoadAsset<Sprite>(lens->InfoThumbnailPath.value_or(""));
+  } else if (lens->InfoThumbnailPath && !lens->InfoThumbnailPath->empty()) {
+    thumbnail = co_await AssetLoader->LoadAsset<Sprite>(*lens->InfoThumbnailPath);
     _arFilterThumbnailDict[id] = thumbnail;
   }
   if (_uiPanel->infoImage) _uiPanel->infoImage->SetSprite(thumbnail);
