@@ -198,8 +198,6 @@ void AreaLensView::RemoveCommonEvents() {
   }
 }
 
-Task<> AreaLensView::OnClose() { return UIPanel::OnClose(); }
-
 void AreaLensView::OnTick() {
   if (!IsRecording()) return;
   if (Widgets->recordingTimeText) {

@@ -59,7 +59,6 @@ class AreaLensView : public UIPanel {
   void Inject(const Injector& inject) override;
   void Fields(FieldList& fields) override;
   void OnTick() override;
-  Task<> OnClose() override;
 
   /// What a cell of a state table does to its widget.
   enum class Cell : uint8_t {

@@ -179,7 +179,7 @@ Task<> RududAvurLensViewUIPanel::OnClose() {
   if (_uiPanel && _uiPanel->infoHalfDeckEventTrigger) {
     for (auto& entry : _uiPanel->infoHalfDeckEventTrigger->entries) entry.calls.RemoveAll(this);
   }
-  return AreaLensView::OnClose();
+  return UIPanel::OnClose();
 }
 
 void RududAvurLensViewUIPanel::OnTick() {

@@ -129,7 +129,7 @@ void SelvikLensViewUIPanel::SetEvent() {
 Task<> SelvikLensViewUIPanel::OnClose() {
   if (_uiPanel && _uiPanel->filterController) _uiPanel->filterController->OnClose();
   RemoveCommonEvents();
-  return AreaLensView::OnClose();
+  return UIPanel::OnClose();
 }
 
 Task<> SelvikLensViewUIPanel::SetUp() {
