@@ -7,7 +7,7 @@
 #include "ar/zones/IValidViewAreaManager.h"
 #include "ar/zones/ValidViewArea.h"
 #include "content/tags/ISceneObjectTagService.h"
-#include "lensview/venue/SelvikLensViewUiPanel.h"
+#include "lensview/venue/SelvikLensViewUIPanel.h"
 #include "platform/core/base/Format.h"
 #include "platform/core/base/Log.h"
 #include "platform/widgets/graphics/Image.h"

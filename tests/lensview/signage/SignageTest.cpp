@@ -1,7 +1,7 @@
 #include "ar/direction/EffectDirectionProvider.h"
 #include "ar/zones/Venue.h"
 #include "lensview/signage/SelvikSignageController.h"
-#include "lensview/venue/SelvikLensViewUiPanel.h"
+#include "lensview/venue/SelvikLensViewUIPanel.h"
 #include "platform/widgets/WidgetComponents.h"
 #include "platform/widgets/graphics/Image.h"
 #include "platform/widgets/text/Text.h"
