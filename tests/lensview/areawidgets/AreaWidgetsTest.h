@@ -28,6 +28,7 @@
 #include "lensview/signals/UiSignalBus.h"
 #include "platform/media/MediaComponents.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/render/pictures/PictureFiles.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Carousel.h"
 #include "shell/lifecycle/ToBeFixedCleaner.h"
@@ -213,6 +214,10 @@ class AreaWidgetsTest : public UiTest {
     AppWide<ComponentRegistry>().Add<TestAreaTarget>();
     _configs->Set<RududAvurSettingDataRepositoryModel>(std::string(kAreaSettings));
     _configs->Set<LensViewSettingDataModel>("{}");
+    for (const char* icon : {"Icons/Lumi.png", "Icons/Red.png", "Icons/Gold.png", "Icons/Blue.png",
+                             "Previews/Lumi.png", "Previews/Lanterns.png"}) {
+      WriteFile(icon, EncodePng(Bitmap(2, 2)));
+    }
 
     Container& c = *_container;
     c.BindInstance<IConfigLoader>(_configs);
