@@ -73,10 +73,11 @@ TEST_F(EffectTogglesTest, ShowingAgainReplacesTheCellsAndHidingDestroysThem) {
   const Ref<Toggle> old = ToggleOf(row->ShowingCells()[1]);
   row->ShowEffectToggleGroup(Effects("fireworks"));
   EXPECT_EQ(row->ShowingCells().size(), 3u);
-  // An old cell is out of the row at once, and sends nothing while it waits to go.
+  // An old cell is out of the row's group at once, and sends nothing while it waits to go.
+  ToggleOf(row->ShowingCells()[0])->SetIsOn(true);
   old->SetIsOn(true);
-  EXPECT_THAT(changes->indices, IsEmpty());
-  EXPECT_THAT(States(*row), ElementsAre(false, false, false));
+  EXPECT_THAT(changes->indices, ElementsAre(0));
+  EXPECT_THAT(States(*row), ElementsAre(true, false, false));
   RunFrames();
   EXPECT_FALSE(old);
   EXPECT_EQ(row->Owner().Children().size(), 3u);
@@ -89,7 +90,7 @@ TEST_F(EffectTogglesTest, ShowingAgainReplacesTheCellsAndHidingDestroysThem) {
 
   row->ShowEffectToggleGroup(Effects("fireworks"));
   ToggleOf(row->ShowingCells()[1])->SetIsOn(true);
-  EXPECT_THAT(changes->indices, ElementsAre(1));
+  EXPECT_THAT(changes->indices, ElementsAre(0, 1));
 }
 
 TEST_F(EffectTogglesTest, TheVenueRowSwitchesOnTheAreaTargetsEnabledEffect) {
