@@ -169,6 +169,17 @@ TEST_F(MagicCarouselTest, ClosingTwiceRemovesNoMorePanelsThanThereAre) {
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(MagicCarouselTest, FillingAgainWithoutACloseStillReplacesTheCells) {
+  StartArea("lumi");
+  Fill();
+  Fill();
+  EXPECT_EQ(Panels().PanelCount(), 3);
+  EXPECT_EQ(lenses->Owner().Find("Viewport/Content")->Children().size(), 3u);
+  Centre(1);
+  EXPECT_EQ(Selected(), "lanterns");
+  EXPECT_THAT(Borders(), ElementsAre(1, 2, 1));
+}
+
 TEST_F(VenueCarouselTest, EveryTapPointsTheSignageAtItsMagic) {
   StartArea("lumi");
   Fill();
