@@ -11,7 +11,7 @@
 #include "lensview/playperiod/RududAvurInvokePeriodIndicator.h"
 #include "lensview/preview/LensViewMediaPreviewUIPanelV2.h"
 #include "platform/media/video/VideoPlayer.h"
-#include "platform/motion/animator/Animator.h"
+#include "platform/motion/timeline/TimelineDirector.h"
 #include "platform/render/pictures/PictureFiles.h"
 #include "platform/widgets/controls/Carousel.h"
 #include "platform/widgets/controls/Toggle.h"
@@ -237,9 +237,16 @@ TEST_F(ScreenTemplatesTest, TheAreaWidgetsHoldWhatTheirControllersBind) {
   EXPECT_TRUE(has(magicEffect->Root(), "", Ref<RududAvurEffectCellController>()));
   EXPECT_TRUE(has(venueEffect->Root(), "", Ref<SelvikEffectCellController>()));
 
-  const Ref<Template> ring = Screen("UI/Shared/PlayPeriodRing.prefab");
-  EXPECT_TRUE(has(ring->Root(), "", Ref<RududAvurInvokePeriodIndicator>()));
-  EXPECT_TRUE(has(ring->Root(), "Fill", Ref<Animator>()));
+  // The ring's animator fills the ring's image as an effect's timeline starts.
+  const Ref<SceneObject> ring = Instantiate(*Screen("UI/Shared/PlayPeriodRing.prefab"));
+  const auto timeline = Build(R"({"TimelineDirector": {"timeline": {"duration": 2, "tracks": []},
+                                                        "playOnAwake": false}})")
+                            ->GetComponent<TimelineDirector>();
+  ring->GetComponent<RududAvurInvokePeriodIndicator>()->Show(timeline, 2);
+  RunFrames(8);
+  const float fill = ring->Find("Fill")->GetComponent<Image>()->FillAmount();
+  EXPECT_GT(fill, 0.2F);
+  EXPECT_LT(fill, 1);
 }
 
 }  // namespace
