@@ -22,13 +22,17 @@ void AreaFilterCarousel::Fields(FieldList& fields) {
 Ref<SceneObject> AreaFilterCarousel::gameObject() const { return Owner(); }
 
 void AreaFilterCarousel::BindUi(AreaFilters enabledArFilters) {
+  // Filling again without a close first still replaces the cells.
+  if (!_cellControllerDict.empty()) OnClose();
   _arFilters = std::move(enabledArFilters);
   _carousel = Owner().GetComponent<Carousel>();
 }
 
 void AreaFilterCarousel::SetupEvent() {
-  if (_carousel)
-    _carousel->OnPanelCentered.Add(this, &AreaFilterCarousel::InvokeLensViewChangeArFilter);
+  if (!_carousel) return;
+  // A fill that follows another without a close must not select twice per centring.
+  _carousel->OnPanelCentered.Remove(this, &AreaFilterCarousel::InvokeLensViewChangeArFilter);
+  _carousel->OnPanelCentered.Add(this, &AreaFilterCarousel::InvokeLensViewChangeArFilter);
 }
 
 Task<> AreaFilterCarousel::InstantiateFilterItems() {

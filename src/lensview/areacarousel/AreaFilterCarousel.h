@@ -23,7 +23,7 @@ class Template;
 /// `RududAvurChooseMagicController`) differ only in the hooks below.
 ///
 /// Sits on the carousel's object. Its owner fills it (`Init` or `Setup` of a twin) and calls
-/// `OnClose` before it fills it again or goes away; every fill replaces all cells.
+/// `OnClose` before it goes away; every fill replaces all cells, closed or not.
 class AreaFilterCarousel : public Component, public IInjectable, public IFilterController {
  public:
   /// Closes every cell and removes its panel, centres panel 0 and unsubscribes. Nothing when the
@@ -43,7 +43,7 @@ class AreaFilterCarousel : public Component, public IInjectable, public IFilterC
   void Fields(FieldList& fields) override;
 
  protected:
-  /// Keeps the map and takes the carousel component of the same object.
+  /// Closes the cells of an earlier fill, keeps the map and takes the carousel component.
   void BindUi(AreaFilters enabledArFilters);
   /// Adds `InvokeLensViewChangeArFilter` to the panel-centred event of the carousel, if found.
   void SetupEvent();

@@ -44,6 +44,7 @@ Task<> RududAvurMagicCellController::Setup() {
   _hasVideo = !_model->GetPreviewVideoPath().value_or("").empty();
   if (_previewVideoGpRt) _previewVideoGpRt->SetActive(false);
   if (_previewImage) _previewImage->Owner().SetActive(true);
+  _isSetUp = true;
 }
 
 void RududAvurMagicCellController::OnClose() {
@@ -76,9 +77,10 @@ bool RududAvurMagicCellController::IsShowingVideo() const {
 
 Task<> RududAvurMagicCellController::TogglePreviewMedia() {
   if (!_controller || !_controller->gameObject()->IsActiveInHierarchy()) co_return;
-  // A card without a preview video never gets past here; closing the card ends the wait.
-  co_await WaitUntil([this] { return _hasVideo || _isClosed; });
-  if (_isClosed) co_return;
+  // Until the still image is in place the card cannot tell whether there is a video. A card
+  // without one goes no further, and closing the card ends the wait.
+  co_await WaitUntil([this] { return _isSetUp || _isClosed; });
+  if (_isClosed || !_hasVideo) co_return;
   if (_arStatusManager->CurrentStatus()->SelectedFilterId == _filterId) {
     if (_previewVideoGpRt) _previewVideoGpRt->SetActive(true);
     if (_previewImage) _previewImage->Owner().SetActive(false);

@@ -62,6 +62,7 @@ class RududAvurMagicCellController final : public Component,
   Ref<Button> _chooseBtn;
   bool _hasVideo = false;
   bool _isInitialized = false;
+  bool _isSetUp = false;
   bool _isClosed = false;
 
   Ref<IAssetLoader> _assetLoader;

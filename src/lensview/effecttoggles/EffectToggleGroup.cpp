@@ -3,6 +3,7 @@
 #include "ar/area/AreaTargetTrackingService.h"
 #include "ar/state/IArStatusManager.h"
 #include "lensview/effecttoggles/EffectToggleCell.h"
+#include "platform/core/base/Log.h"
 #include "platform/inject/Container.h"
 #include "platform/scene/templates/Template.h"
 #include "platform/widgets/controls/Toggle.h"
@@ -33,6 +34,16 @@ void EffectToggleGroup::HideEffectToggleGroup() {
   }
   _showingCellControllers.clear();
   Owner().SetActive(false);
+}
+
+Ref<SceneObject> EffectToggleGroup::InstantiateCell() {
+  return _container->Instantiate(*_cellTemplate, Owner());
+}
+
+void EffectToggleGroup::DiscardCell(SceneObject& made, const std::string& cellType) {
+  Log::Error("Prefab " + _cellTemplate->Path() + " does not have the expected " + cellType +
+             " component.");
+  made.Destroy();
 }
 
 }  // namespace miravo

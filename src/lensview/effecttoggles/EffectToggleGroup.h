@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "content/config/ArConfigModels.h"
+#include "platform/core/base/TypeName.h"
 #include "platform/inject/Injector.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
 
 namespace miravo {
 
@@ -41,6 +42,20 @@ class EffectToggleGroup : public Component, public IInjectable {
   /// Makes the cells of `_currentShowingArEffects` under the row.
   virtual void EnableEffectCells() = 0;
 
+  /// A new cell under the row, counted among the live ones; none, logged, when the cell template
+  /// has no `Cell`.
+  template <class Cell>
+  Ref<Cell> MakeCell() {
+    const Ref<SceneObject> made = InstantiateCell();
+    const Ref<Cell> cell = made->GetComponent<Cell>();
+    if (!cell) {
+      DiscardCell(*made, TypeName<Cell>());
+      return nullptr;
+    }
+    _showingCellControllers.emplace_back(cell);
+    return cell;
+  }
+
   Ref<Template> _cellTemplate;
   std::vector<AreaTargetEffectJsonModel> _currentShowingArEffects;
   std::vector<Ref<EffectToggleCell>> _showingCellControllers;
@@ -49,6 +64,10 @@ class EffectToggleGroup : public Component, public IInjectable {
   Ref<Container> _container;
   Ref<AreaTargetTrackingService> _areaTargetTrackingService;
   Ref<IArStatusManager> _arStatusManager;
+
+ private:
+  Ref<SceneObject> InstantiateCell();
+  void DiscardCell(SceneObject& made, const std::string& cellType);
 };
 
 }  // namespace miravo

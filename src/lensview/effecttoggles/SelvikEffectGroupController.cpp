@@ -5,8 +5,6 @@
 #include "ar/state/IArStatusManager.h"
 #include "lensview/effecttoggles/SelvikEffectCellController.h"
 #include "platform/core/base/Log.h"
-#include "platform/inject/Container.h"
-#include "platform/scene/templates/Template.h"
 
 namespace miravo {
 
@@ -20,17 +18,10 @@ void SelvikEffectGroupController::EnableEffectCells() {
       areaTarget->GetEnabledEffectIndex(_arStatusManager->CurrentStatus()->SelectedFilterId);
   int index = 0;
   for (const auto& effect : _currentShowingArEffects) {
-    const Ref<SceneObject> made = _container->Instantiate(*_cellTemplate, Owner());
-    const auto cell = made->GetComponent<SelvikEffectCellController>();
-    if (!cell) {
-      Log::Error("Prefab " + _cellTemplate->Path() +
-                 " does not have the expected SelvikEffectCellController component.");
-      made->Destroy();
-      continue;
+    if (const auto cell = MakeCell<SelvikEffectCellController>()) {
+      cell->Show(index, effect, _toggleGroup, index == enabledIndex);
+      ++index;
     }
-    cell->Show(index, effect, _toggleGroup, index == enabledIndex);
-    _showingCellControllers.emplace_back(cell);
-    ++index;
   }
 }
 
