@@ -443,6 +443,39 @@ TEST_F(VenueAreaTest, TheEffectStartsOncePerShowFromAValidZoneAndLeavingItRewind
   TakeLog(LogLevel::Error);
 }
 
+TEST_F(VenueAreaTest, TheDebugPolygonIsMadeOnceAndTogglesWithItsMovablePiecesNoted) {
+  WriteFile(std::string(SelvikAreaTarget::NightPolygonPath), R"({"children": [
+    {"name": "Corner", "Transform": {"position": [1, 2, 3]},
+     "SceneObjectTag": {"Tags": ["DebugPolygon-SettingAvailable"]}},
+    {"name": "Fixed"}]})");
+  StartService<SelvikAreaTarget>();
+  const Ref<SelvikAreaTarget> venue = _service->GetCurrentAreaTarget().As<SelvikAreaTarget>();
+  ASSERT_TRUE(venue);
+  TakeLog(LogLevel::Info);
+  venue->ToggleDebugPolygon();
+  venue->ToggleDebugPolygon();
+  venue->ToggleDebugPolygon();
+  Frames(2);
+  EXPECT_TRUE(venue->IsDebugPolygonOn());
+  EXPECT_THAT(TakeLog(LogLevel::Info),
+              testing::IsSupersetOf({"ToggleDebugPolygon: True", "ToggleDebugPolygon: False"}));
+  const auto polygons = venue->gameObj()->Children();
+  EXPECT_EQ(std::ranges::count_if(polygons,
+                                  [](const Ref<SceneObject>& child) {
+                                    return child->Name().starts_with("DebugPolygon-Night");
+                                  }),
+            1)
+      << "made once";
+  ASSERT_THAT(venue->SettingAvailableList(), testing::SizeIs(1));
+  EXPECT_EQ(venue->DebugSubPolygonModels().at(0).LocalPosition, Vec3(1, 2, 3));
+  EXPECT_TRUE(venue->SettingAvailableList()[0]->Owner().Parent()->IsActiveSelf());
+
+  venue->ToggleDebugPolygon();
+  EXPECT_FALSE(venue->IsDebugPolygonOn());
+  EXPECT_FALSE(venue->SettingAvailableList()[0]->Owner().Parent()->IsActiveSelf());
+  TakeLog(LogLevel::Error);
+}
+
 TEST_F(AreaTrackingTest, TheMagicEffectFollowsTheTrackingAndEffectStates) {
   for (const auto state : {ArTrackingState::Scanning, ArTrackingState::Paused}) {
     SCOPED_TRACE(static_cast<int>(state));
