@@ -87,11 +87,12 @@ Task<> AreaTargetBase::InstantiateEffects() {
             co_await _objectManager->InstantiateGameObject(path, parent);
         _objectManager->RegisterTagComponentService(instance);
         instance->GetTransform().ResetLocal();
-        instance->SetActive(false);
         effect = AreaEffect{instance, instance->GetComponent<ArEffectDirector>()};
       }
       if (!effect) continue;
-      if (!effect->Director) {
+      // An effect of the area model shows, as a made one does, only once it is chosen.
+      if (effect->Object) effect->Object->SetActive(false);
+      if (effect->Object && !effect->Director) {
         Log::Error(
             Format("[AreaTarget] The effect \"{0}\" of the magic \"{1}\" has no "
                    "ArEffectDirector: it shows without a play period.",

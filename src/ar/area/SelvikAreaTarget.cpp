@@ -117,9 +117,13 @@ Task<> SelvikAreaTarget::PrepareDebugPolygon() {
   if (_debugPolygonObject) co_return;
   const bool isDay = AreaTargetModel() && AreaTargetModel()->TargetName == DayTargetName;
   const Ref<SceneObject> polygon = co_await _objectManager->InstantiateGameObject(
-      std::string(isDay ? DayPolygonPath : NightPolygonPath));
+      std::string(isDay ? DayPolygonPath : NightPolygonPath), Owner());
+  // Two toggles in a row both start a preparation: the first one made keeps its place.
+  if (_debugPolygonObject) {
+    polygon->Destroy();
+    co_return;
+  }
   _debugPolygonObject = polygon;
-  polygon->SetParent(Owner());
   polygon->GetTransform().ResetLocal();
   polygon->SetActive(_isDebugPolygonOn);
   _settingAvailableList.clear();

@@ -38,7 +38,7 @@ Ref<Transform> AreaEffectHandler::TaggedTransform(const std::optional<std::strin
 }
 
 Ref<Transform> AreaEffectHandler::ViewTargetOf(const RududAvurArFilterData& filter) const {
-  const Ref<Transform> position = TaggedTransform(filter.PositionTag);
+  Ref<Transform> position = TaggedTransform(filter.PositionTag);
   if (!position) return nullptr;
   if (const auto anchor = position->Owner().GetComponent<MagicAnchor>()) {
     return anchor->ViewingTargetTransform;

@@ -83,7 +83,8 @@ struct Cleaner : Service<IToBeFixedCleaner> {
 
 /// Three area targets of one plaza: a day model and a night model that hold only with a sun
 /// service (there is none here), and "Plaza" without conditions. "Fire" has two effects, the
-/// second without a director; "Water" has none; "Missing" is not a magic.
+/// second without a director; "Water" has one that is part of the area model, which only the
+/// venue uses; "Missing" is not a magic.
 constexpr std::string_view kSettings = R"({
   "AreaTargets": {
     "Day": {"XmlPath": "Plaza", "TargetName": "Plaza", "BaseModelPrefabPath": "Area/Plaza",
@@ -97,7 +98,7 @@ constexpr std::string_view kSettings = R"({
   "ArFilters": {
     "Fire": {"PositionTag": "FirePos",
              "ArEffects": [{"EffectPath": "Fx/Spark"}, {"EffectPath": "Fx/Flame"}]},
-    "Water": {"PositionTag": "WaterPos"}},
+    "Water": {"PositionTag": "WaterPos", "ArEffects": [{"EffectRootTag": "WaterFx"}]}},
   "DefaultSelectedArFilterIndex": 0,
   "ScanningTipTriggerTimeInSeconds": 1, "ScanningErrorTriggerTimeInSeconds": 2})";
 
@@ -116,7 +117,10 @@ class AreaTrackingTest : public UiTest {
     WriteFile("Area/Plaza.prefab", R"({"children": [
       {"name": "FirePos", "SceneObjectTag": {"Tags": ["FirePos"]},
        "MagicAnchor": {"ViewingTargetTransform": "View", "EffectAnchorTransform": "Anchor"},
-       "children": [{"name": "View"}, {"name": "Anchor"}]}]})");
+       "children": [{"name": "View"}, {"name": "Anchor"}]},
+      {"name": "WaterPos", "SceneObjectTag": {"Tags": ["WaterPos"]}, "children": [
+        {"name": "Fountain", "SceneObjectTag": {"Tags": ["WaterFx"]},
+         "ArEffectDirector": {}}]}]})");
     WriteFile("Fx/Spark.prefab", R"({"ArEffectDirector": {"_playableDirector": ".",
       "_directorPlayOnAwake": false}, "TimelineDirector": {}})");
     WriteFile("Fx/Flame.prefab", "{}");
@@ -245,7 +249,7 @@ TEST_F(AreaTrackingTest, FindsTheAreaShowsTheFacedMagicAndSwitchesItsEffects) {
   EXPECT_EQ(_directions->effectTarget.Get(),
             &area->gameObj()->Find("Plaza(Clone)/FirePos/View")->GetTransform());
   EXPECT_THAT(_loadErrors, UnorderedElementsAre(HasSubstr("\"Fx/Flame\" of the magic \"Fire\""),
-                                                "GameObject is not found in WaterPos!!!"));
+                                                "MagicAnchor is not found in WaterPos!!!"));
 
   _container->Resolve<ISystemStateManager>()->ReportSystemStateChange(SystemState::Active);
   _status->ReportTrackingStateChange(ArTrackingState::Scanning);
@@ -425,12 +429,50 @@ TEST_F(VenueAreaTest, TheEffectStartsOncePerShowFromAValidZoneAndLeavingItRewind
   EXPECT_TRUE(Timeline()->IsPlaying()) << "from the beginning again";
 
   // A new lens hides it; the next frame starts the new lens's effect when all allow it.
+  const Ref<SceneObject> fountain =
+      AppWide<SceneManager>().SceneRoot().Find("Plaza/Plaza(Clone)/WaterPos/Fountain");
+  EXPECT_FALSE(fountain->IsActiveSelf()) << "an effect of the area model waits to be chosen";
   _container->Resolve<ArMagicTrackingService>()->ChangeArMagic("Water");
   EXPECT_FALSE(Effect("Spark")->IsActiveSelf());
+  Show(kAt, 1);
+  EXPECT_TRUE(fountain->IsActiveSelf());
   _container->Resolve<ArMagicTrackingService>()->ChangeArMagic("Fire");
   EXPECT_FALSE(Effect("Spark")->IsActiveSelf());
   Show(kAt, 1);
   EXPECT_TRUE(Effect("Spark")->IsActiveSelf());
+  TakeLog(LogLevel::Error);
+}
+
+TEST_F(VenueAreaTest, TheDebugPolygonIsMadeOnceAndTogglesWithItsMovablePiecesNoted) {
+  WriteFile(std::string(SelvikAreaTarget::NightPolygonPath), R"({"children": [
+    {"name": "Corner", "Transform": {"position": [1, 2, 3]},
+     "SceneObjectTag": {"Tags": ["DebugPolygon-SettingAvailable"]}},
+    {"name": "Fixed"}]})");
+  StartService<SelvikAreaTarget>();
+  const Ref<SelvikAreaTarget> venue = _service->GetCurrentAreaTarget().As<SelvikAreaTarget>();
+  ASSERT_TRUE(venue);
+  TakeLog(LogLevel::Info);
+  venue->ToggleDebugPolygon();
+  venue->ToggleDebugPolygon();
+  venue->ToggleDebugPolygon();
+  Frames(2);
+  EXPECT_TRUE(venue->IsDebugPolygonOn());
+  EXPECT_THAT(TakeLog(LogLevel::Info),
+              testing::IsSupersetOf({"ToggleDebugPolygon: True", "ToggleDebugPolygon: False"}));
+  const auto polygons = venue->gameObj()->Children();
+  EXPECT_EQ(std::ranges::count_if(polygons,
+                                  [](const Ref<SceneObject>& child) {
+                                    return child->Name().starts_with("DebugPolygon-Night");
+                                  }),
+            1)
+      << "made once";
+  ASSERT_THAT(venue->SettingAvailableList(), testing::SizeIs(1));
+  EXPECT_EQ(venue->DebugSubPolygonModels().at(0).LocalPosition, Vec3(1, 2, 3));
+  EXPECT_TRUE(venue->SettingAvailableList()[0]->Owner().Parent()->IsActiveSelf());
+
+  venue->ToggleDebugPolygon();
+  EXPECT_FALSE(venue->IsDebugPolygonOn());
+  EXPECT_FALSE(venue->SettingAvailableList()[0]->Owner().Parent()->IsActiveSelf());
   TakeLog(LogLevel::Error);
 }
 
@@ -456,6 +498,41 @@ TEST_F(AreaTrackingTest, TheMagicEffectFollowsTheTrackingAndEffectStates) {
     _status->ReportFilterChange("");
   }
   TakeLog(LogLevel::Error);
+}
+
+TEST_F(AreaTrackingTest, AnAreaThatCannotBeMadeFailsAndLeavesNothingBehind) {
+  const struct {
+    const char* xmlPath;
+    const char* baseModel;
+    const char* message;
+  } cases[] = {
+      {"Plaza", "Area/None", "The area target \"Plaza\" cannot be made."},
+      // The path comes from the content server, and must not leave the storybook's downloads.
+      {"../../../Elsewhere", "Area/Plaza", "leads out of its folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.xmlPath);
+    _config->Set<RududAvurSettingDataRepositoryModel>(Format(
+        R"({{"ArFilters": {{}}, "AreaTargets": {{"Plaza": {{"XmlPath": "{0}", "TargetName": "Plaza",
+        "BaseModelPrefabPath": "{1}"}}}}}})",
+        c.xmlPath, c.baseModel));
+    const auto factory = _container->Resolve<IAreaTargetFactory>();
+    const auto provider =
+        Make<AreaTargetDataProvider>(_config, _container->Resolve<LensViewFilterProvider>(),
+                                     _container, _container->Resolve<IPorta>());
+    const auto model = Await(provider->GetDefaultAreaTarget())->AreaTargetModel;
+    const auto making = factory->InstantiateAreaTargetAsync<AreaTarget>(model);
+    RunUntil([&] { return making.IsDone(); });
+    try {
+      making.Get();
+      ADD_FAILURE() << "made";
+    } catch (const Error& error) {
+      EXPECT_THAT(error.what(), HasSubstr(c.message));
+    }
+    Frames(1);
+    EXPECT_FALSE(AppWide<SceneManager>().SceneRoot().Find("Plaza")) << "no observer is left";
+    TakeLog(LogLevel::Error);
+  }
 }
 
 struct Look : Service<IPostProcessProfile> {
