@@ -7,6 +7,8 @@
 #include <tuple>
 
 #include "gameplay/collectible/ICollectibleNativeService.h"
+#include "platform/core/base/DateTime.h"
+#include "platform/core/loop/Clock.h"
 #include "platform/core/loop/FrameLoop.h"
 #include "platform/inject/Scopes.h"
 #include "platform/render/Renderer.h"
@@ -15,6 +17,7 @@
 #include "platform/tracking/session/TrackingSession.h"
 #include "platform/widgets/canvas/ScreenSpace.h"
 #include "platform/widgets/input/Input.h"
+#include "player/camera/Park.h"
 #include "player/phone/SimulatedJava.h"
 #include "player/phone/SimulatedPhone.h"
 #include "player/tour/ObjectNames.h"
@@ -135,6 +138,7 @@ TourRunner::Action TourRunner::Compile(const TourStep& step) {
           {"pause", Bind(&TourRunner::Pause)},
           {"resume", Bind(&TourRunner::Resume)},
           {"stand X Y Z YAW PITCH", Bind(&TourRunner::Stand)},
+          {"park-time DATE-TIME", Bind(&TourRunner::SetParkTime)},
           {"expect torch|session|gallery VALUE", Bind(&TourRunner::Expect)},
       };
   if (step.verb == "open-module") {
@@ -311,6 +315,17 @@ void TourRunner::Pause() { AppWide<FrameLoop>().SetPaused(true); }
 
 void TourRunner::Resume() {
   AppWide<FrameLoop>().SetPaused(false);
+  Frames(1);
+}
+
+void TourRunner::SetParkTime(std::string dateTime) {
+  const std::optional<DateTime> parkTime = ParseDateTime(dateTime);
+  if (!parkTime) {
+    throw TourError("'" + dateTime + "' is not a date and time such as 2026-06-01T12:00.");
+  }
+  const auto offset = std::chrono::duration_cast<DateTime::duration>(
+      std::chrono::duration<double, std::ratio<3600>>(Park::kParkTimeOffsetHours));
+  AppWide<Clock>().SetUtcNow(*parkTime - offset);
   Frames(1);
 }
 

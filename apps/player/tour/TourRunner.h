@@ -48,6 +48,9 @@ class TourRunner {
   void Pause();
   void Resume();
   void Stand(float x, float y, float z, float yaw, float pitch);
+  /// From here on the calendar is the park's (UTC + 8 h) from this moment, and moves with the
+  /// frames, so that a tour sees the same day or night wherever and whenever it runs.
+  void SetParkTime(std::string dateTime);
 
   /// The service of the running storybook's container; none without a storybook or the service.
   template <class T>
