@@ -42,10 +42,11 @@ void Export(const std::filesystem::path& out) {
   // built.
   const size_t day = WritePlaza(out / "plaza", "2026-06-01T04:00");
   const size_t night = WritePlaza(out / "plaza-night", "2026-06-01T14:00");
-  std::printf("Wrote %zu posters to %s, and %zu photos of the plaza by day to %s and %zu by night "
-              "to %s\n",
-              Park::Posters().size(), (out / "posters").c_str(), day, (out / "plaza").c_str(),
-              night, (out / "plaza-night").c_str());
+  std::printf(
+      "Wrote %zu posters to %s, and %zu photos of the plaza by day to %s and %zu by night "
+      "to %s\n",
+      Park::Posters().size(), (out / "posters").c_str(), day, (out / "plaza").c_str(), night,
+      (out / "plaza-night").c_str());
 }
 
 int Run(int argumentCount, char** arguments) {
@@ -53,7 +54,8 @@ int Run(int argumentCount, char** arguments) {
       "Renders the sample park's posters, and posed photos of its plaza by day and by night in "
       "COLMAP's text layout, for making the park's tracking datasets");
   std::filesystem::path out;
-  commandLine.add_option("OUT", out, "The folder for posters/, plaza/ and plaza-night/")->required();
+  commandLine.add_option("OUT", out, "The folder for posters/, plaza/ and plaza-night/")
+      ->required();
   CLI11_PARSE(commandLine, argumentCount, arguments);
   try {
     const Application application([](LogLevel level, std::string_view message) {

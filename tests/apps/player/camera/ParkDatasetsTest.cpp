@@ -122,13 +122,10 @@ TEST_F(ParkDatasetsTest, EachPosterIsFoundWhereItHangs) {
 /// The plaza's day and night maps, each against photos taken at its time of day from a walk across
 /// the plaza and from where the area worlds' visitor stands: before each magic, in each venue zone.
 TEST_F(ParkDatasetsTest, ThePlazaIsFoundByDayAndByNightWhereTheCameraStands) {
-  const std::vector<ParkSpot> walk = {{{0.4f, 1.6f, -0.7f}, 15, 0},
-                                      {{-1.2f, 1.5f, 0.9f}, 160, 3},
-                                      {{2.5f, 1.65f, 1.2f}, 250, -2},
-                                      {{-3.1f, 1.6f, -3.4f}, 305, 0},
-                                      {{0, 1.6f, -2.5f}, 0, 0},
-                                      {{1, 1.6f, -0.5f}, 90, 0},
-                                      {{1.5f, 1.6f, 1}, 225, 0}};
+  const std::vector<ParkSpot> walk = {
+      {{0.4f, 1.6f, -0.7f}, 15, 0},   {{-1.2f, 1.5f, 0.9f}, 160, 3}, {{2.5f, 1.65f, 1.2f}, 250, -2},
+      {{-3.1f, 1.6f, -3.4f}, 305, 0}, {{0, 1.6f, -2.5f}, 0, 0},      {{1, 1.6f, -0.5f}, 90, 0},
+      {{1.5f, 1.6f, 1}, 225, 0}};
   // Each world's day map at noon and its night map at ten at night, park time (UTC + 8 h).
   struct Map {
     const char* world;
