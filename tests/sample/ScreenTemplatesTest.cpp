@@ -1,9 +1,21 @@
 #include <set>
 
 #include "content/tags/SceneObjectTag.h"
+#include "lensview/areacarousel/RududAvurFilterCellController.h"
+#include "lensview/areacarousel/SelvikFilterCellController.h"
+#include "lensview/choosemagic/ChooseMagicUIPanel.h"
+#include "lensview/choosemagic/RududAvurChooseMagicController.h"
+#include "lensview/choosemagic/RududAvurMagicCellController.h"
+#include "lensview/effecttoggles/RududAvurEffectCellController.h"
+#include "lensview/effecttoggles/SelvikEffectCellController.h"
+#include "lensview/playperiod/RududAvurInvokePeriodIndicator.h"
 #include "lensview/preview/LensViewMediaPreviewUIPanelV2.h"
+#include "platform/media/video/VideoPlayer.h"
+#include "platform/motion/timeline/TimelineDirector.h"
 #include "platform/render/pictures/PictureFiles.h"
+#include "platform/widgets/controls/Carousel.h"
 #include "platform/widgets/controls/Toggle.h"
+#include "platform/widgets/graphics/RoundedImage.h"
 #include "shell/ShellComponents.h"
 #include "shell/launch/ModuleLaunch.h"
 #include "support/AppTest.h"
@@ -180,6 +192,61 @@ TEST_F(ScreenTemplatesTest, ThePreviewPageHoldsEveryWidgetOfBothLayouts) {
                 holder->notAllowAlbumAccessToastRt && holder->captureFlashRt);
   }
   EXPECT_NE(page->portraitUiReference.rootRt, page->landscapeUiReference.rootRt);
+}
+
+TEST_F(ScreenTemplatesTest, TheAreaWidgetsHoldWhatTheirControllersBind) {
+  const auto has = [](const SceneObject& root, std::string_view path, auto component) {
+    const SceneObject* found = At(root, path);
+    using T = std::remove_pointer_t<decltype(component.Get())>;
+    return found && found->GetComponent<T>() != nullptr;
+  };
+  const Ref<Template> panel = Screen("UI/Panels/ChooseMagicPanel.prefab");
+  const SceneObject& menu = panel->Root();
+  EXPECT_TRUE(has(menu, "", Ref<ChooseMagicUIPanel>()));
+  for (const char* button :
+       {"Container/SafeArea/Top/BackButton", "Container/SafeArea/Top/HelpButton",
+        "Container/SafeArea/Bottom/ChooseMagicButton"}) {
+    EXPECT_TRUE(has(menu, button, Ref<Button>())) << button;
+  }
+  EXPECT_TRUE(has(menu, "Container/SafeArea/Magics", Ref<Carousel>()));
+  EXPECT_TRUE(has(menu, "Container/SafeArea/Magics", Ref<RududAvurChooseMagicController>()));
+
+  const Ref<Template> card = Screen("UI/Shared/MagicCard.prefab");
+  EXPECT_TRUE(has(card->Root(), "", Ref<RududAvurMagicCellController>()));
+  EXPECT_TRUE(has(card->Root(), RududAvurMagicCellController::ContainerPath, Ref<Button>()));
+  EXPECT_TRUE(has(card->Root(), RududAvurMagicCellController::PreviewImagePath, Ref<Image>()));
+  EXPECT_TRUE(At(card->Root(), RududAvurMagicCellController::PreviewVideoGroupPath));
+  EXPECT_TRUE(
+      has(card->Root(), RududAvurMagicCellController::PreviewVideoPath, Ref<VideoPlayer>()));
+
+  const Ref<Template> magicCell = Screen("UI/Shared/MagicLensCell.prefab");
+  const Ref<Template> venueCell = Screen("UI/Shared/VenueLensCell.prefab");
+  for (const Ref<Template>& cell : {magicCell, venueCell}) {
+    EXPECT_TRUE(has(cell->Root(), "", Ref<RoundedImage>()));
+    EXPECT_TRUE(has(cell->Root(), "", Ref<Button>()));
+  }
+  EXPECT_TRUE(has(magicCell->Root(), "", Ref<RududAvurFilterCellController>()));
+  EXPECT_TRUE(has(venueCell->Root(), "", Ref<SelvikFilterCellController>()));
+
+  const Ref<Template> magicEffect = Screen("UI/Shared/MagicEffectCell.prefab");
+  const Ref<Template> venueEffect = Screen("UI/Shared/VenueEffectCell.prefab");
+  for (const Ref<Template>& cell : {magicEffect, venueEffect}) {
+    EXPECT_TRUE(has(cell->Root(), "", Ref<Toggle>()));
+    EXPECT_TRUE(has(cell->Root(), EffectToggleCell::ImageName, Ref<Image>()));
+  }
+  EXPECT_TRUE(has(magicEffect->Root(), "", Ref<RududAvurEffectCellController>()));
+  EXPECT_TRUE(has(venueEffect->Root(), "", Ref<SelvikEffectCellController>()));
+
+  // The ring's animator fills the ring's image as an effect's timeline starts.
+  const Ref<SceneObject> ring = Instantiate(*Screen("UI/Shared/PlayPeriodRing.prefab"));
+  const auto timeline = Build(R"({"TimelineDirector": {"timeline": {"duration": 2, "tracks": []},
+                                                        "playOnAwake": false}})")
+                            ->GetComponent<TimelineDirector>();
+  ring->GetComponent<RududAvurInvokePeriodIndicator>()->Show(timeline, 2);
+  RunFrames(8);
+  const float fill = ring->Find("Fill")->GetComponent<Image>()->FillAmount();
+  EXPECT_GT(fill, 0.2F);
+  EXPECT_LT(fill, 1);
 }
 
 }  // namespace

@@ -37,8 +37,10 @@ std::filesystem::path Save(const Bitmap& picture, const std::filesystem::path& f
 
 void ExpectPicture(const Bitmap& actual, const std::string& name, PictureTolerance tolerance,
                    std::source_location caller) {
-  const auto file =
-      std::filesystem::path(caller.file_name()).parent_path() / "pictures" / (name + ".png");
+  // A compiler cache or a prefix map may name the source relative to the build's folder.
+  std::filesystem::path source = caller.file_name();
+  if (source.is_relative()) source = std::filesystem::path(MIRAVO_BINARY_DIR) / source;
+  const auto file = source.parent_path() / "pictures" / (name + ".png");
   const char* const update = std::getenv("MIRAVO_UPDATE_PICTURES");
   if (update && std::string_view(update) == "1") {
     Save(actual, file);

@@ -31,6 +31,17 @@ class AreaTargetDataProvider : public Service<IAreaTargetDataProvider> {
   Task<std::optional<AreaTargetResult>> GetAreaTargetData(bool isDayModel);
 
   // The rest is the implementation's.
+
+ private:
+  /// The loaded settings' model of that area target, sharing their lifetime.
+  Ref<AreaTargetModel> ModelOf(const std::string& id) const;
+
+  Ref<IConfigLoader> _configLoader;
+  Ref<LensViewFilterProvider> _filterProvider;
+  Ref<Container> _diContainer;
+  Ref<IPorta> _porta;
+  /// None until loaded.
+  Ref<RududAvurSettingDataRepositoryModel> _settingData;
 };
 
 }  // namespace miravo

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ar/state/ArStatusData.h"
+#include "ar/state/ISystemStateManager.h"
 #include "platform/inject/Service.h"
 
 namespace miravo {
@@ -30,6 +32,15 @@ class ArMagicTrackingService : public Service<IInitializable, ITickable, IDispos
   void Dispose() override;
 
   // The rest is the implementation's.
+
+ private:
+  void OnSystemStateChanged(SystemState state, SystemState previous);
+  void OnTrackingStateChanged(ArTrackingState state, ArTrackingState previous);
+  void OnSelectedFilterChanged(std::string filterId, std::string previous);
+
+  Ref<IArStatusManager> _arStatusManager;
+  Ref<ISystemStateManager> _systemStateManager;
+  Ref<IArEffectHandler> _effectHandler;
 };
 
 }  // namespace miravo

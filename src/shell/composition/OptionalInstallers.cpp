@@ -1,11 +1,19 @@
 #include "shell/composition/OptionalInstallers.h"
 
+#include "ar/area/AreaTargetDataProvider.h"
+#include "ar/area/AreaTargetFactory.h"
+#include "ar/area/AreaTargetTrackingService.h"
 #include "ar/camera/ArEngineExposureController.h"
 #include "ar/camera/CameraRigInstance.h"
 #include "ar/camera/PostProcessProfile.h"
 #include "ar/direction/EffectDirectionProvider.h"
 #include "ar/direction/LegacyEffectDirectionProvider.h"
 #include "ar/editions/LegacyGameManager.h"
+#include "ar/editions/RududAvurGameManager.h"
+#include "ar/editions/SelvikGameManager.h"
+#include "ar/effects/ArEffectHandler.h"
+#include "ar/effects/ArMagicTrackingService.h"
+#include "ar/effects/SelvikArEffectHandler.h"
 #include "ar/filters/LensViewFilterProvider.h"
 #include "ar/imagetarget/ImageTargetArService.h"
 #include "ar/session/ArEngineLifecycle.h"
@@ -13,6 +21,7 @@
 #include "ar/start/LensViewLocationCheckingService.h"
 #include "ar/state/ArStatusManager.h"
 #include "ar/sun/SunConditionService.h"
+#include "ar/zones/SelvikValidViewAreaManager.h"
 #include "content/config/IConfigLoader.h"
 #include "content/update/PatchUpdateSignalBus.h"
 #include "gameplay/collectible/ICollectibleNativeService.h"
@@ -24,6 +33,7 @@
 #include "lensview/capture/RenderTextureScreenShotService.h"
 #include "lensview/capture/WatermarkImageModifier.h"
 #include "lensview/preview/MediaPreviewService.h"
+#include "lensview/signage/SelvikSignageController.h"
 #include "lensview/signals/CameraStateHandler.h"
 #include "lensview/signals/LensViewStateHandler.h"
 #include "lensview/signals/UiSignalBus.h"
@@ -32,10 +42,12 @@
 #include "platform/render/drawing/Camera.h"
 #include "platform/widgets/canvas/Canvas.h"
 #include "shell/lifecycle/AppLifeCycleManager.h"
+#include "shell/lifecycle/IToBeFixedCleaner.h"
 #include "shell/objects/SubSceneObjectManager.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/startup/UserGlobalSetting.h"
 #include "shell/usersettings/UserSettingService.h"
+#include "ui/framework/UIManager.h"
 #include "ui/intro/InstructionCellCreator.h"
 
 namespace miravo {
@@ -47,15 +59,22 @@ void BindOnce(Container& container) {
   if (!container.Binds<T>()) container.Bind<T>().AsInterfacesAndSelf();
 }
 
-/// What the two area-target experiences share, in their order, around their own game manager and
-/// effect handler.
+/// What the two area-target experiences share, in their order, around their own game manager
+/// `Manager` and effect handler `Handler`.
+template <class Manager, class Handler>
 void InstallAreaTargets(Container& container) {
   BindOnce<ArStatusManager>(container);
   BindOnce<EffectDirectionProvider>(container);
   BindOnce<SunConditionService>(container);
+  BindOnce<AreaTargetFactory>(container);
+  BindOnce<AreaTargetDataProvider>(container);
   BindOnce<LensViewLocationCheckingService>(container);
   BindOnce<UiSignalBus>(container);
+  BindOnce<Manager>(container);
+  BindOnce<ArMagicTrackingService>(container);
+  BindOnce<Handler>(container);
   BindOnce<LensViewStateHandler>(container);
+  BindOnce<AreaTargetTrackingService>(container);
   BindOnce<SoundManager>(container);
 }
 
@@ -92,12 +111,14 @@ void ImageTrackingOptInstall::Install(Container& container) {
 }
 
 void RududAvurOptInstall::Install(Container& container) {
-  InstallAreaTargets(container);
+  InstallAreaTargets<RududAvurGameManager, ArEffectHandler>(container);
   InstallMediaPreview(container);
 }
 
 void SelvikOptInstall::Install(Container& container) {
-  InstallAreaTargets(container);
+  InstallAreaTargets<SelvikGameManager, SelvikArEffectHandler>(container);
+  BindOnce<SelvikValidViewAreaManager>(container);
+  BindOnce<SelvikSignageController>(container);
   BindOnce<PostProcessProfile>(container);
   InstallMediaPreview(container);
 }

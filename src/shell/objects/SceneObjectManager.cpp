@@ -4,9 +4,10 @@
 
 namespace miravo {
 
-Ref<SceneObject> SceneObjectManager::InstantiatePrefab(const Ref<Template>& prefab) {
+Ref<SceneObject> SceneObjectManager::InstantiatePrefab(const Ref<Template>& prefab,
+                                                       const Ref<SceneObject>& parent) {
   if (!prefab) return nullptr;
-  const Ref<SceneObject> created = _container->Instantiate(*prefab);
+  const Ref<SceneObject> created = _container->Instantiate(*prefab, parent);
   RegisterTagComponentService(created);
   return created;
 }

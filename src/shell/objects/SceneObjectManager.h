@@ -36,8 +36,9 @@ class SceneObjectManager : public Object {
     co_return created ? created->GetComponent<T>() : nullptr;
   }
 
-  /// Now; empty for an empty template.
-  Ref<SceneObject> InstantiatePrefab(const Ref<Template>& prefab);
+  /// Now; empty for an empty template. Below an inactive parent, the new object does not wake.
+  Ref<SceneObject> InstantiatePrefab(const Ref<Template>& prefab,
+                                     const Ref<SceneObject>& parent = nullptr);
 
   /// Hands the registry to the tag components on and below the object, inactive ones too. An
   /// empty object is ignored.

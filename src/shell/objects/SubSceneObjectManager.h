@@ -14,6 +14,8 @@ class SubSceneObjectManager : public SceneObjectManager {
   /// A new object from the template at the path. A path that loads nothing fails the task, as a
   /// failure of the loader does.
   Task<Ref<SceneObject>> InstantiateGameObject(std::string path);
+  /// The same, made below `parent`: below an inactive one, it does not wake until shown.
+  Task<Ref<SceneObject>> InstantiateGameObject(std::string path, Ref<SceneObject> parent);
   /// Done at once; empty, with the error "Prefab is null.", for an empty template.
   Task<Ref<SceneObject>> InstantiateGameObject(Ref<Template> prefab);
 };

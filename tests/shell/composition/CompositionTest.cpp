@@ -1,19 +1,29 @@
+#include "ar/area/AreaTargetDataProvider.h"
+#include "ar/area/AreaTargetFactory.h"
+#include "ar/area/AreaTargetTrackingService.h"
 #include "ar/camera/ArEngineExposureController.h"
 #include "ar/camera/CameraRigInstance.h"
 #include "ar/camera/PostProcessProfile.h"
 #include "ar/direction/EffectDirectionProvider.h"
 #include "ar/direction/LegacyEffectDirectionProvider.h"
+#include "ar/editions/RududAvurGameManager.h"
+#include "ar/editions/SelvikGameManager.h"
+#include "ar/effects/ArEffectHandler.h"
+#include "ar/effects/ArMagicTrackingService.h"
+#include "ar/effects/SelvikArEffectHandler.h"
 #include "ar/filters/LensViewFilterProvider.h"
 #include "ar/session/ArEngineLifecycle.h"
 #include "ar/state/ArStatusManager.h"
 #include "ar/sun/ISunConditionService.h"
 #include "ar/sun/SunConditionService.h"
+#include "ar/zones/SelvikValidViewAreaManager.h"
 #include "content/ContentComponents.h"
 #include "content/bundles/AppVersionModel.h"
 #include "content/resources/UiComponent.h"
 #include "gameplay/actions/IEventActionRouter.h"
 #include "hostbridge/analytics/AAManager.h"
 #include "hostbridge/analytics/DebugAAManagerDecorator.h"
+#include "lensview/signage/SelvikSignageController.h"
 #include "lensview/signals/CameraStateHandler.h"
 #include "lensview/signals/LensViewStateHandler.h"
 #include "lensview/signals/UiSignalBus.h"
@@ -133,6 +143,28 @@ TEST_F(CompositionTest, EachEditionBindsItsDirectionsAndLensViewState) {
     EXPECT_EQ(container->Binds<CameraStateHandler>(), c.bindsCameraState) << c.module;
     EXPECT_EQ(container->Binds<LensViewFilterProvider>(), c.module == std::string("ARInstall"))
         << c.module;
+    container->Dispose();
+  }
+}
+
+TEST_F(CompositionTest, EachAreaEditionBindsItsOwnManagerHandlerAndZones) {
+  const struct {
+    const char* module;
+    bool isVenue;
+  } cases[] = {{"RududAvurOptInstall", false}, {"SelvikOptInstall", true}};
+  for (const auto& c : cases) {
+    const auto container = Make<Container>();
+    Install(*container, {c.module});
+    EXPECT_TRUE(container->Binds<AreaTargetTrackingService>()) << c.module;
+    EXPECT_TRUE(container->Binds<ArMagicTrackingService>()) << c.module;
+    EXPECT_TRUE(container->Binds<AreaTargetFactory>()) << c.module;
+    EXPECT_TRUE(container->Binds<AreaTargetDataProvider>()) << c.module;
+    EXPECT_EQ(container->Binds<RududAvurGameManager>(), !c.isVenue) << c.module;
+    EXPECT_EQ(container->Binds<ArEffectHandler>(), !c.isVenue) << c.module;
+    EXPECT_EQ(container->Binds<SelvikGameManager>(), c.isVenue) << c.module;
+    EXPECT_EQ(container->Binds<SelvikArEffectHandler>(), c.isVenue) << c.module;
+    EXPECT_EQ(container->Binds<SelvikValidViewAreaManager>(), c.isVenue) << c.module;
+    EXPECT_EQ(container->Binds<SelvikSignageController>(), c.isVenue) << c.module;
     container->Dispose();
   }
 }

@@ -1,5 +1,7 @@
 #include "platform/scene/physics/Physics.h"
 
+#include <algorithm>
+
 namespace miravo {
 namespace {
 
@@ -24,6 +26,12 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray) const {
     }
   }
   return nearest;
+}
+
+bool Physics::AreTouching(const BoxCollider& a, const BoxCollider& b) const {
+  return std::ranges::any_of(_overlaps, [&](Pair pair) {
+    return (pair.first == &a && pair.second == &b) || (pair.first == &b && pair.second == &a);
+  });
 }
 
 void Physics::Add(BoxCollider& collider) { _colliders.push_back(&collider); }

@@ -26,6 +26,9 @@ class Physics : public Object {
 
   /// The nearest collider along the ray.
   std::optional<RaycastHit> Raycast(const Ray& ray) const;
+  /// Whether the two were told that their overlap began, and not yet that it ended. A pair that
+  /// overlaps since the last step is not yet touching: it will be told at the next.
+  bool AreTouching(const BoxCollider& a, const BoxCollider& b) const;
 
  private:
   friend class BoxCollider;

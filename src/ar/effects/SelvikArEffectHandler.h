@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ar/effects/AreaEffectHandler.h"
+
+namespace miravo {
+
+class ISelvikSignageController;
+
+/// The venue's effect handler: inside a valid zone of the selected lens the visitor faces its
+/// effect; outside, the signage also points to the lens's signage point. A single instance of
+/// the venue storybook's scene.
+class SelvikArEffectHandler : public AreaEffectHandler {
+ public:
+  SelvikArEffectHandler(Ref<ISceneObjectTagService> tagService,
+                        Ref<IEffectDirectionProvider> directionProvider,
+                        Ref<IConfigLoader> configLoader, Ref<IArStatusManager> arStatusManager,
+                        Ref<ISelvikSignageController> signageController);
+
+  /// Outside the zone, nothing changes while the selected lens is unknown; inside, an unknown
+  /// lens clears both targets.
+  void SetTargetTrackingViewTransform() override;
+
+ private:
+  Ref<ISelvikSignageController> _signageController;
+};
+
+}  // namespace miravo

@@ -1,0 +1,24 @@
+#include "lensview/areacarousel/RududAvurFilterController.h"
+
+#include "lensview/areacarousel/IAreaFilterCellController.h"
+#include "platform/scene/SceneObject.h"
+
+namespace miravo {
+
+void RududAvurFilterController::Init(AreaFilters enabledArFilters) {
+  BindUi(std::move(enabledArFilters));
+  SetupEvent();
+  InstantiateFilterItems().Forget();
+  _isInitialized = true;
+}
+
+void RududAvurFilterController::ChooseFilter(const std::string& filterId,
+                                             Callback<void()> onCenterCellClicked) {
+  if (SelectOrCentre(filterId)) onCenterCellClicked();
+}
+
+Ref<IAreaFilterCellController> RududAvurFilterController::CellOf(const SceneObject& cell) const {
+  return cell.GetComponent<IRududAvurFilterCellController>();
+}
+
+}  // namespace miravo

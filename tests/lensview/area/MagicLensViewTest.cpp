@@ -1,0 +1,356 @@
+#include "ar/area/AreaTarget.h"
+#include "ar/effects/ArEffectDirector.h"
+#include "lensview/area/AreaLensViewTest.h"
+#include "lensview/effecttoggles/RududAvurEffectGroupController.h"
+#include "lensview/magic/RududAvurLensViewUIPanel.h"
+#include "lensview/playperiod/RududAvurInvokePeriodIndicator.h"
+#include "platform/widgets/controls/EventTrigger.h"
+#include "platform/widgets/controls/Slider.h"
+#include "platform/widgets/layout/RectTransform.h"
+
+namespace miravo::testing {
+namespace {
+
+/// The plaza by day and by night, with two magics: the comet, with two effects to choose from, and
+/// the lanterns, which have no sound.
+constexpr std::string_view kMagics = R"({
+  "AreaTargets": {
+    "day": {"XmlPath": "Plaza", "TargetName": "Plaza", "DefaultExposure": 0.5,
+            "BaseModelPrefabPath": "Area/Plaza", "SupportedArFilterIds": ["comet", "lanterns"],
+            "Conditions": [{"WeatherConditions": {"DayTime": true}}]},
+    "night": {"XmlPath": "PlazaNight", "TargetName": "PlazaNight", "DefaultExposure": 1.5,
+              "BaseModelPrefabPath": "Area/Plaza", "SupportedArFilterIds": ["lanterns"],
+              "Conditions": [{"WeatherConditions": {"NightTime": true}}]}},
+  "ArFilters": {
+    "comet": {"FilterName": "Comet", "LocationNameKey": "AT_FOUNTAIN", "PositionTag": "CometPos",
+              "InfoDescriptionKey": "ABOUT_COMET", "ArEffectSelectionEnable": true,
+              "ArEffects": [{"EffectPath": "Magics/Comet", "InvokeTimeSpend": 2},
+                            {"EffectPath": "Magics/CometBlue", "InvokeTimeSpend": 3}]},
+    "lanterns": {"FilterName": "Lanterns", "LocationNameKey": "AT_GATE", "NoAudio": true,
+                 "PositionTag": "LanternsPos",
+                 "ArEffects": [{"EffectPath": "Magics/Lanterns", "InvokeTimeSpend": 1.5}]}},
+  "ScanningTipTriggerTimeInSeconds": 2, "ScanningErrorTriggerTimeInSeconds": 4})";
+
+constexpr std::string_view kPlaza = R"({"children": [
+  {"name": "CometPos", "SceneObjectTag": {"Tags": ["CometPos"]},
+   "MagicAnchor": {"ViewingTargetTransform": "View", "EffectAnchorTransform": "Anchor"},
+   "children": [{"name": "View"}, {"name": "Anchor"}]},
+  {"name": "LanternsPos", "SceneObjectTag": {"Tags": ["LanternsPos"]},
+   "MagicAnchor": {"ViewingTargetTransform": "View", "EffectAnchorTransform": "Anchor"},
+   "children": [{"name": "View"}, {"name": "Anchor"}]}]})";
+
+constexpr std::string_view kEffect =
+    R"({"ArEffectDirector": {"_playableDirector": "."}, "TimelineDirector": {}})";
+
+constexpr std::string_view kDeck = "InfoHalfDeck";
+constexpr std::string_view kSafe = "Container/SafeArea/";
+
+std::string In(std::string_view path) { return std::string(kSafe) + std::string(path); }
+
+class MagicLensViewTest : public AreaLensViewTest {
+ protected:
+  MagicLensViewTest() : AreaLensViewTest("RududAvurLensViewPage") {
+    _configs->Set<RududAvurSettingDataRepositoryModel>(std::string(kMagics));
+    WriteFile("Area/Plaza.prefab", kPlaza);
+    for (const char* effect : {"Comet", "CometBlue", "Lanterns"}) {
+      WriteFile(Format("Magics/{0}.prefab", effect), kEffect);
+    }
+    _texts->texts = {{"AT_FOUNTAIN", "By the fountain"},
+                     {"AT_GATE", "At the gate"},
+                     {"ABOUT_COMET", "A comet crosses the plaza."}};
+  }
+
+  /// Opens the view as the game manager does, under the choose-magic state, then chooses.
+  void OpenAndChoose() {
+    Open();
+    Report(SystemState::Active);
+    Await(Ui()->CloseTopPanel());
+    Wait(Seconds(0.5));
+  }
+
+  /// As the game manager does: the view, and the choice over it.
+  void Open() {
+    Report(SystemState::Menu);
+    StartAndOpen<AreaTarget>();
+    Await(Ui()->ShowPanel(UiPanelType::CHOOSE_MAGIC_PANEL));
+    Frames();
+  }
+
+  Ref<RududAvurLensViewUIPanel> View() { return _lens.As<RududAvurLensViewUIPanel>(); }
+  Ref<RududAvurEffectGroupController> Toggles() {
+    return At<RududAvurEffectGroupController>(In("Bottom/EffectToggles"));
+  }
+  std::vector<std::string> Tracking() {
+    return ShownOf({"Background", In("Hints"), In("Scanning"), In("Tracking"), In("Tracking/Left"),
+                    In("Tracking/Right"), In("Bottom/FilterControl"),
+                    In("Bottom/FilterControl/CaptureCircle"), In("Bottom/CameraToggle"),
+                    In("Bottom/EffectToggles"), In("Bottom/LocationTag"), In("Brightness"),
+                    In("ScanFailure"), In("Top/CameraControls")});
+  }
+};
+
+TEST_F(MagicLensViewTest, ChoosingAMagicLeadsFromTheChoiceToTheSearch) {
+  Open();
+  // The choose-magic panel is over the view, which shows nothing of its own.
+  EXPECT_EQ(Ui()->CurrentPanel()->Id(), "Choose");
+  EXPECT_THAT(Tracking(), ElementsAre("Background"));
+  // The area's default exposure, within the settings' range.
+  const auto slider = At<Slider>(In("Brightness"));
+  EXPECT_EQ(slider->MinValue(), -2);
+  EXPECT_EQ(slider->MaxValue(), 2);
+  EXPECT_FLOAT_EQ(_exposure->value, 0.5F);
+  EXPECT_EQ(At<Text>(In("Bottom/LocationTag/Label"))->GetText(), "By the fountain");
+  EXPECT_EQ(View()->InvokeTimeSpendTable(),
+            (std::map<std::string, float>{{"Comet", 2}, {"CometBlue", 3}, {"Lanterns", 1.5F}}));
+
+  // Chosen: the search, and the back button now returns to the choice.
+  Report(SystemState::Active);
+  Await(Ui()->CloseTopPanel());
+  Frames(2);
+  EXPECT_EQ(Status()->CurrentStatus()->TrackingState, ArTrackingState::Scanning);
+  EXPECT_THAT(Tracking(), ElementsAre("Background", In("Hints"), In("Scanning"),
+                                      In("Bottom/FilterControl"), In("Bottom/LocationTag")));
+  Tap(In("Top/Utility/BackButton"));
+  Frames(2);
+  EXPECT_EQ(System()->CurrentState(), SystemState::Menu);
+  EXPECT_EQ(Ui()->CurrentPanel()->Id(), "Choose");
+  EXPECT_THAT(Tracking(), ElementsAre("Background"));
+  EXPECT_EQ(_edition->exits, 0);
+
+  // From the choice, back leaves the experience.
+  Await(Ui()->CloseTopPanel());
+  Tap(In("Top/Utility/BackButton"));
+  EXPECT_EQ(_edition->exits, 1);
+}
+
+// The view follows the effect's direction; the toggles of the comet are made once for as long as
+// they show, however often the view is set again.
+TEST_F(MagicLensViewTest, TheTrackedViewFollowsTheEffectAndKeepsItsToggles) {
+  OpenAndChoose();
+  // Found, the waiting effect shows: the shutter ring, the toggles, the brightness slider.
+  Report(ArTrackingState::Tracked);
+  EXPECT_EQ(Status()->CurrentStatus()->EffectState, ArEffectState::Visible);
+  EXPECT_THAT(Tracking(),
+              ElementsAre(In("Tracking"), In("Bottom/FilterControl"),
+                          In("Bottom/FilterControl/CaptureCircle"), In("Bottom/CameraToggle"),
+                          In("Bottom/EffectToggles"), In("Brightness"), In("Top/CameraControls")));
+  ASSERT_EQ(Toggles()->ShowingCells().size(), 2u);
+  const auto cells = Toggles()->ShowingCells();
+
+  // The effect shows and hides, and the direction is reported again: the same toggles stay.
+  Report(ArEffectState::Visible);
+  Report(ArTrackingState::Tracked);
+  Frames(3);
+  EXPECT_EQ(Toggles()->ShowingCells(), cells);
+
+  // Turned away to the left: the left arrow with the magic's place, no shutter ring, no toggles.
+  _directions->effect = SignageDirection::Left;
+  Status()->OnTick();
+  EXPECT_THAT(Tracking(), ElementsAre(In("Tracking"), In("Tracking/Left"),
+                                      In("Bottom/FilterControl"), In("Bottom/LocationTag")));
+  _directions->effect = SignageDirection::Right;
+  Status()->OnTick();
+  EXPECT_THAT(Tracking(), ElementsAre(In("Tracking"), In("Tracking/Right"),
+                                      In("Bottom/FilterControl"), In("Bottom/LocationTag")));
+
+  // Ahead again, the toggles are made anew, once.
+  _directions->effect = SignageDirection::Forward;
+  Status()->OnTick();
+  ASSERT_EQ(Toggles()->ShowingCells().size(), 2u);
+  EXPECT_NE(Toggles()->ShowingCells(), cells);
+  const auto again = Toggles()->ShowingCells();
+  Report(ArEffectState::Visible);
+  EXPECT_EQ(Toggles()->ShowingCells(), again);
+
+  // A magic without a choice of effects has none.
+  Status()->ReportFilterChange("lanterns");
+  Frames();
+  EXPECT_FALSE(Shown(In("Bottom/EffectToggles")));
+}
+
+TEST_F(MagicLensViewTest, TheScanTipTheFailureAndTryAgainFollowTheTimers) {
+  OpenAndChoose();
+  Wait(Seconds(2.2));
+  EXPECT_FALSE(Shown(In("Hints/Searching")));
+  EXPECT_TRUE(Shown(In("Hints/Tip")));
+  Wait(Seconds(2));
+  EXPECT_TRUE(Shown(In("ScanFailure")));
+  EXPECT_FALSE(Shown(In("Scanning")));
+
+  // The day-or-night switch shows its state and makes the night model the tracked area, whose
+  // magics and exposure the view loads.
+  At<Toggle>(In("ScanFailure/Card/DayNight"))->SetIsOn(false);
+  Frames(3);
+  EXPECT_FALSE(Shown(In("ScanFailure/Card/DayNight/Day")));
+  EXPECT_TRUE(Shown(In("ScanFailure/Card/DayNight/Night")));
+  EXPECT_EQ(TrackingService()->GetCurrentAreaTarget()->AreaTargetModel()->TargetName, "PlazaNight");
+  EXPECT_FLOAT_EQ(_exposure->value, 1.5F);
+
+  // Try again: the search again, from the start of both timers.
+  Tap(In("ScanFailure/Card/TryAgain"));
+  EXPECT_FALSE(Shown(In("ScanFailure")));
+  EXPECT_TRUE(Shown(In("Hints/Searching")));
+  EXPECT_FALSE(Shown(In("Hints/Tip")));
+  Wait(Seconds(1.5));
+  EXPECT_FALSE(Shown(In("Hints/Tip")));
+  Wait(Seconds(1));
+  EXPECT_TRUE(Shown(In("Hints/Tip")));
+
+  // How-to-find opens the introduction without pausing the search.
+  Tap(In("ScanFailure/Card/HowToFind"));
+  Frames(2);
+  EXPECT_EQ(Ui()->CurrentPanel()->Id(), "Intro");
+  EXPECT_EQ(Status()->CurrentStatus()->TrackingState, ArTrackingState::Scanning);
+}
+
+TEST_F(MagicLensViewTest, TheInformationSheetOpensHidesTheEffectAndClosesByDragOrButton) {
+  OpenAndChoose();
+  Report(ArTrackingState::Tracked);
+  Report(ArEffectState::Visible);
+  _analytics->names.clear();
+
+  Tap(In("Bottom/LocationTag"));
+  Wait(Seconds(0.5));
+  EXPECT_TRUE(Shown(kDeck));
+  EXPECT_TRUE(_container->Resolve<LensViewStateHandler>()->IsShowingHalfDeck);
+  EXPECT_EQ(Status()->CurrentStatus()->EffectState, ArEffectState::Hidden);
+  EXPECT_FLOAT_EQ(At<RectTransform>(kDeck)->AnchoredPosition().y, 0);
+  EXPECT_EQ(At<Text>("InfoHalfDeck/Body/Description")->GetText(), "A comet crosses the plaza.");
+  EXPECT_EQ(At<Text>("InfoHalfDeck/Location")->GetText(), "By the fountain");
+  EXPECT_THAT(Tracking(),
+              ElementsAre(In("Bottom/FilterControl"), In("Bottom/FilterControl/CaptureCircle"),
+                          In("Brightness"), In("Top/CameraControls")));
+  EXPECT_THAT(_analytics->names, ElementsAre("magic_select_Comet", "magic_info_Comet",
+                                             "magic_info_Comet", "magic_more_info_Comet"));
+
+  // A drag that ends above the threshold snaps back open; at it, the sheet closes.
+  const auto sheet = At<RectTransform>(kDeck);
+  const auto trigger = At<EventTrigger>(kDeck);
+  sheet->SetAnchoredPosition({0, -100});
+  trigger->entries[0].calls.Raise(PointerEvent{});
+  Wait(Seconds(0.5));
+  EXPECT_TRUE(Shown(kDeck));
+  EXPECT_FLOAT_EQ(sheet->AnchoredPosition().y, 0);
+  sheet->SetAnchoredPosition({0, -150});
+  trigger->entries[0].calls.Raise(PointerEvent{});
+  Wait(Seconds(0.5));
+  EXPECT_FALSE(Shown(kDeck));
+  EXPECT_FALSE(_container->Resolve<LensViewStateHandler>()->IsShowingHalfDeck);
+  // Closed, the tracked view is back.
+  EXPECT_TRUE(Shown(In("Bottom/EffectToggles")));
+
+  // The close button closes an open sheet.
+  Tap(In("Bottom/LocationTag"));
+  Wait(Seconds(0.5));
+  Tap("InfoHalfDeck/CloseButton");
+  Wait(Seconds(0.5));
+  EXPECT_FALSE(Shown(kDeck));
+}
+
+// The view closes the sheet once it has loaded; a sheet opened while that slide still runs stays
+// open when the slide ends.
+TEST_F(MagicLensViewTest, ASheetOpenedAtOnceStaysOpen) {
+  Open();
+  Report(SystemState::Active);
+  Await(Ui()->CloseTopPanel());
+  Tap(In("Bottom/LocationTag"));
+  Wait(Seconds(0.5));
+  EXPECT_TRUE(Shown(kDeck));
+  EXPECT_FLOAT_EQ(At<RectTransform>(kDeck)->AnchoredPosition().y, 0);
+}
+
+TEST_F(MagicLensViewTest, AnActivatedEffectShowsItsPlayPeriodOnlyWhileTracked) {
+  OpenAndChoose();
+  const auto effect =
+      Build(R"j({"name": "CometBlue(Clone)", "ArEffectDirector": {"_playableDirector": "."},
+                                 "TimelineDirector": {"playOnAwake": false}})j");
+  const auto director = effect->GetComponent<ArEffectDirector>();
+  const auto& bus = _container->Resolve<IUiSignalBus>();
+  const auto ring = At<RududAvurInvokePeriodIndicator>(In("Bottom/FilterControl/PlayPeriod"));
+
+  bus->FireOnActivateEffectSignal(director);
+  EXPECT_FALSE(ring->Owner().IsActiveSelf());
+
+  Report(ArTrackingState::Tracked);
+  bus->FireOnActivateEffectSignal(director);
+  EXPECT_TRUE(ring->Owner().IsActiveSelf());
+  EXPECT_FLOAT_EQ(ring->FillTime() + ring->EmptyTime(), 3);
+
+  // Lost, the ring goes.
+  Report(ArEffectState::Visible);
+  _directions->effect = SignageDirection::Left;
+  Report(ArEffectState::Hidden);
+  EXPECT_FALSE(ring->Owner().IsActiveSelf());
+}
+
+TEST_F(MagicLensViewTest, RecordingShowsItsTimerAndComingBackStopsIt) {
+  OpenAndChoose();
+  Report(ArTrackingState::Tracked);
+  Await(_recorder->StartRecording());
+  EXPECT_TRUE(Shown(In("RecordingTop")));
+  EXPECT_TRUE(Shown(In("Bottom/RecordingButtons")));
+  EXPECT_FALSE(Shown(In("Top/Utility")));
+  EXPECT_THAT(_analytics->names, Contains("magic_video_Comet"));
+
+  // While it records, losing the area brings the backdrop back.
+  _recorder->time = 61.9F;
+  Report(ArTrackingState::Scanning);
+  Frames();
+  EXPECT_EQ(At<Text>(In("RecordingTop/Time"))->GetText(), "1:01");
+  EXPECT_TRUE(Shown("Background"));
+
+  // Back from the introduction: scanning, the search, and the recording stopped.
+  Tap(In("Top/Utility/HelpButton"));
+  Frames(2);
+  EXPECT_EQ(Status()->CurrentStatus()->TrackingState, ArTrackingState::Paused);
+  Await(Ui()->CloseTopPanel());
+  Frames();
+  EXPECT_EQ(Status()->CurrentStatus()->TrackingState, ArTrackingState::Scanning);
+  EXPECT_EQ(_recorder->stops, 1);
+  EXPECT_FALSE(Shown(In("RecordingTop")));
+  EXPECT_TRUE(Shown(In("Hints/Searching")));
+  EXPECT_THAT(_analytics->names, Contains("magic_video_done_Comet"));
+}
+
+TEST_F(MagicLensViewTest, ALensWithoutSoundMutesWhateverTheVisitorChose) {
+  OpenAndChoose();
+  const auto settings = _container->Resolve<UserSettingService>();
+  const auto mixer = Resources().Load<AudioMixer>("Audio/Test");
+  const auto muted = [&] {
+    _container->Tick();
+    return mixer->GetFloat("SFXVolume") == SoundManager::MinDB;
+  };
+  if (!settings->IsAudioOn()) settings->ToggleAudioSetting();
+  EXPECT_FALSE(muted());
+
+  // The lanterns have no sound: turning the sound on again leaves it muted, and the switch's
+  // analytics still fire.
+  Status()->ReportFilterChange("lanterns");
+  settings->ToggleAudioSetting();
+  _analytics->names.clear();
+  settings->ToggleAudioSetting();
+  EXPECT_TRUE(settings->IsAudioOn());
+  EXPECT_TRUE(muted());
+  EXPECT_THAT(_analytics->names, ElementsAre("magic_sound_on"));
+}
+
+TEST(AreaLensViewTables, TheTimerShowsMinutesAndSeconds) {
+  for (const auto& [seconds, text] :
+       {std::pair(0.0F, "0:00"), {59.5F, "0:59"}, {60.0F, "1:00"}, {600.0F, "10:00"}}) {
+    EXPECT_EQ(AreaLensView::RecordingTimeText(seconds), text) << seconds;
+  }
+}
+
+TEST(AreaLensViewTables, PlayPeriodsAreByEffectNameAndTheFirstOfTwoNamesWins) {
+  const auto settings = FromJson<RududAvurSettingDataRepositoryModel>(R"({"ArFilters": {
+    "a": {"ArEffects": [{"EffectPath": "Magics/Spark.prefab", "InvokeTimeSpend": 2},
+                        {"EffectPath": "NoPeriod.prefab"},
+                        {"EffectPath": "", "InvokeTimeSpend": 4}]},
+    "b": {"ArEffects": [{"EffectPath": "Other/Spark.prefab", "InvokeTimeSpend": 5},
+                        {"EffectPath": "Rain", "InvokeTimeSpend": 1}]}}})");
+  EXPECT_EQ(AreaLensView::InvokeTimeSpends(settings),
+            (std::map<std::string, float>{{"Rain", 1}, {"Spark", 2}}));
+}
+
+}  // namespace
+}  // namespace miravo::testing
