@@ -28,32 +28,21 @@ struct ModelObject {
   std::map<std::string, ModelObject> children;
 };
 
-/// Reads an area world's templates as text, since the area editions' components are not this
-/// test's to make: what the settings name must be found in them.
-class AreaWorld {
+/// Reads templates as text, since what is checked here is what the files say: what the area
+/// worlds' settings name must be found in them.
+class Templates {
  public:
-  AreaWorld(const fs::path& source, const std::string& world)
-      : _folder(source / "sample/park/storybooks" / world) {
-    settings = FromJson<RududAvurSettingDataRepositoryModel>(
-        ReadText(_folder / "config/rududAvurSetting.json"), {.source = "rududAvurSetting.json"});
-    raw = json::parse(ReadText(_folder / "config/rududAvurSetting.json"));
-    for (const char* language : {"enUS", "zhHK", "zhCN", "ja", "ko"}) {
-      const auto texts =
-          json::parse(ReadText(_folder / "localisation" / (language + std::string(".json"))));
-      for (const auto& entry : texts["TextLocalization"]) keys[language].insert(entry["Key"]);
-    }
-  }
+  explicit Templates(fs::path assets) : _assets(std::move(assets)) {}
 
   /// Whether the asset exists, drawn (an SVG that the build turns into the PNG) or as it is.
   bool HasAsset(const std::string& path) const {
-    if (fs::is_regular_file(_folder / "assets" / path)) return true;
+    if (fs::is_regular_file(_assets / path)) return true;
     return path.ends_with(".png") &&
-           fs::is_regular_file(_folder / "assets" / (path.substr(0, path.size() - 4) + ".svg"));
+           fs::is_regular_file(_assets / (path.substr(0, path.size() - 4) + ".svg"));
   }
 
   json Template(const std::string& path) const {
-    const fs::path file =
-        _folder / "assets" / (path.ends_with(".prefab") ? path : path + ".prefab");
+    const fs::path file = _assets / (path.ends_with(".prefab") ? path : path + ".prefab");
     EXPECT_TRUE(fs::is_regular_file(file)) << path;
     return json::parse(ReadText(file), nullptr, true, true);
   }
@@ -63,7 +52,7 @@ class AreaWorld {
     ModelObject object;
     if (node.contains("template")) object = Object(Template(node["template"]));
     for (const auto& [key, value] : node.items()) {
-      if (key.empty() || !std::isupper(static_cast<unsigned char>(key[0]))) continue;
+      if (!value.is_object() || !std::isupper(static_cast<unsigned char>(key[0]))) continue;
       if (key == "SceneObjectTag") {
         for (const auto& tag : value["Tags"]) object.tags.insert(tag);
       }
@@ -82,7 +71,9 @@ class AreaWorld {
         ModelObject* target = Find(object, path);
         EXPECT_NE(target, nullptr) << "an override of " << path;
         if (!target) continue;
-        for (const auto& [key, value] : change.items()) target->components[key].update(value);
+        for (const auto& [key, value] : change.items()) {
+          if (value.is_object()) target->components[key].update(value);
+        }
       }
     }
     return object;
@@ -109,6 +100,36 @@ class AreaWorld {
       for (const ModelObject* object : Tagged(child, tag)) found.push_back(object);
     }
     return found;
+  }
+
+  /// Every tag, and every text key of a `UiLocalizationText`, on and below `root`.
+  static void Collect(const ModelObject& root, std::set<std::string>& tags,
+                      std::set<std::string>& keys) {
+    tags.insert(root.tags.begin(), root.tags.end());
+    if (root.components.contains("UiLocalizationText")) {
+      keys.insert(root.components["UiLocalizationText"]["key"].get<std::string>());
+    }
+    for (const auto& [name, child] : root.children) Collect(child, tags, keys);
+  }
+
+ private:
+  fs::path _assets;
+};
+
+/// An area world's settings and texts, and its templates.
+class AreaWorld : public Templates {
+ public:
+  AreaWorld(const fs::path& source, const std::string& world)
+      : Templates(source / "sample/park/storybooks" / world / "assets"),
+        _folder(source / "sample/park/storybooks" / world) {
+    settings = FromJson<RududAvurSettingDataRepositoryModel>(
+        ReadText(_folder / "config/rududAvurSetting.json"), {.source = "rududAvurSetting.json"});
+    raw = json::parse(ReadText(_folder / "config/rududAvurSetting.json"));
+    for (const char* language : {"enUS", "zhHK", "zhCN", "ja", "ko"}) {
+      const auto texts =
+          json::parse(ReadText(_folder / "localisation" / (language + std::string(".json"))));
+      for (const auto& entry : texts["TextLocalization"]) keys[language].insert(entry["Key"]);
+    }
   }
 
   RududAvurSettingDataRepositoryModel settings;
@@ -161,20 +182,20 @@ TEST_F(AreaWorldsTest, WhatTheSettingsNameIsInTheWorldsTemplatesAssetsAndTexts) 
         SCOPED_TRACE(filterId);
         ASSERT_TRUE(filters.contains(filterId));
         const RududAvurArFilterData& filter = filters.at(filterId);
-        const auto places = AreaWorld::Tagged(model, *filter.PositionTag);
+        const auto places = Templates::Tagged(model, *filter.PositionTag);
         ASSERT_EQ(places.size(), 1u);
         const ModelObject& place = *places[0];
         if (isMagic) {
           // The anchor's two transforms are objects below it.
           const json& anchor = place.components.at("MagicAnchor");
           for (const char* field : {"ViewingTargetTransform", "EffectAnchorTransform"}) {
-            EXPECT_NE(AreaWorld::Find(place, anchor[field].get<std::string>()), nullptr) << field;
+            EXPECT_NE(Templates::Find(place, anchor[field].get<std::string>()), nullptr) << field;
           }
         } else {
           // Each zone that the lens names is in the model once, and so is its sign.
           for (const std::string& zone : *filter.ValidViewAreas) {
             int count = 0;
-            for (const ModelObject* volume : AreaWorld::Tagged(model, "ValidViewArea")) {
+            for (const ModelObject* volume : Templates::Tagged(model, "ValidViewArea")) {
               const auto& components = volume->components;
               ASSERT_TRUE(components.contains("ValidViewArea"));
               EXPECT_TRUE(components["BoxCollider"]["isTrigger"].get<bool>());
@@ -182,7 +203,7 @@ TEST_F(AreaWorldsTest, WhatTheSettingsNameIsInTheWorldsTemplatesAssetsAndTexts) 
             }
             EXPECT_EQ(count, 1) << zone;
           }
-          EXPECT_EQ(AreaWorld::Tagged(model, *filter.SignagePositionTag).size(), 1u);
+          EXPECT_EQ(Templates::Tagged(model, *filter.SignagePositionTag).size(), 1u);
         }
         ASSERT_TRUE(filter.ArEffects && !filter.ArEffects->empty());
         EXPECT_EQ(filter.ArEffectSelectionEnable, filter.ArEffects->size() > 1);
@@ -191,7 +212,7 @@ TEST_F(AreaWorldsTest, WhatTheSettingsNameIsInTheWorldsTemplatesAssetsAndTexts) 
           if (effect.EffectPath->empty()) {
             // Placed in the model already, asleep under the lens's place.
             ASSERT_FALSE(isMagic);
-            const auto roots = AreaWorld::Tagged(place, *effect.EffectRootTag);
+            const auto roots = Templates::Tagged(place, *effect.EffectRootTag);
             ASSERT_EQ(roots.size(), 1u);
             ExpectEffect(roots[0]->components, sounds);
           } else {
@@ -217,6 +238,41 @@ TEST_F(AreaWorldsTest, WhatTheSettingsNameIsInTheWorldsTemplatesAssetsAndTexts) 
         for (const std::string& key : texts)
           EXPECT_TRUE(keys.contains(key)) << language << " " << key;
       }
+    }
+  }
+}
+
+TEST_F(AreaWorldsTest, TheLensViewPagesFindTheirTextsInTheirWorldsAndTheVenuesSignageTags) {
+  const Templates common(SourceFolder() / "sample/park/storybooks/common/assets");
+  struct Case {
+    std::string world;
+    std::vector<std::string> pages;
+  };
+  for (const Case& c : {Case{"magic",
+                             {"UI/Panels/RududAvurLensViewPage.prefab",
+                              "UI/Panels/ChooseMagicPanel.prefab", "UI/Shared/MagicCard.prefab"}},
+                        Case{"venue", {"UI/Panels/SelvikLensViewPage.prefab"}}}) {
+    SCOPED_TRACE(c.world);
+    const AreaWorld area(SourceFolder(), c.world);
+    std::set<std::string> tags;
+    std::set<std::string> keys;
+    for (const std::string& page : c.pages) {
+      Templates::Collect(common.Object(common.Template(page)), tags, keys);
+    }
+    EXPECT_FALSE(keys.empty());
+    for (const auto& [language, have] : area.keys) {
+      for (const std::string& key : keys) EXPECT_TRUE(have.contains(key)) << language << " " << key;
+    }
+    if (c.world != "venue") continue;
+    // What the signage guide looks for on the page: a group for each direction, and each lens's
+    // icon and message.
+    for (const auto& [direction, setting] :
+         *area.settings.SignageSetting->SignageDirectionMapping) {
+      EXPECT_TRUE(tags.contains(*setting.GameObjectTag)) << *setting.GameObjectTag;
+    }
+    for (const auto& [id, filter] : *area.settings.ArFilters) {
+      EXPECT_TRUE(tags.contains(*filter.SignageIconTag)) << id;
+      EXPECT_TRUE(tags.contains(*filter.SignageGuideMessageTag)) << id;
     }
   }
 }
