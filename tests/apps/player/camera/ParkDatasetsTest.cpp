@@ -119,12 +119,28 @@ TEST_F(ParkDatasetsTest, EachPosterIsFoundWhereItHangs) {
   }
 }
 
-TEST_F(ParkDatasetsTest, ThePlazaIsFoundWhereTheCameraStands) {
-  const std::vector<ParkSpot> walk = {{{0.4f, 1.6f, -0.7f}, 15, 0},
-                                      {{-1.2f, 1.5f, 0.9f}, 160, 3},
-                                      {{2.5f, 1.65f, 1.2f}, 250, -2},
-                                      {{-3.1f, 1.6f, -3.4f}, 305, 0}};
-  for (const auto& [world, name] : {std::pair{"magic", "Plaza"}, {"venue", "VenuePlaza"}}) {
+/// The plaza's day and night maps, each against photos taken at its time of day from a walk across
+/// the plaza and from where the area worlds' visitor stands: before each magic, in each venue zone.
+TEST_F(ParkDatasetsTest, ThePlazaIsFoundByDayAndByNightWhereTheCameraStands) {
+  const std::vector<ParkSpot> walk = {
+      {{0.4f, 1.6f, -0.7f}, 15, 0},   {{-1.2f, 1.5f, 0.9f}, 160, 3}, {{2.5f, 1.65f, 1.2f}, 250, -2},
+      {{-3.1f, 1.6f, -3.4f}, 305, 0}, {{0, 1.6f, -2.5f}, 0, 0},      {{1, 1.6f, -0.5f}, 90, 0},
+      {{1.5f, 1.6f, 1}, 225, 0}};
+  // Each world's day map at noon and its night map at ten at night, park time (UTC + 8 h).
+  struct Map {
+    const char* world;
+    const char* name;
+    const char* when;
+  };
+  const Map maps[] = {{"magic", "Plaza", "2026-06-01T04:00"},
+                      {"venue", "VenuePlaza", "2026-06-01T04:00"},
+                      {"magic", "PlazaNight", "2026-06-01T14:00"},
+                      {"venue", "VenuePlazaNight", "2026-06-01T14:00"}};
+  for (const auto& [world, name, when] : maps) {
+    // The park takes its light from the clock as it is made.
+    AppWide<Clock>().SetUtcNow(*ParseDateTime(when));
+    _park.reset();
+    _park.emplace();
     for (const auto& line : Locate(Dataset(world, name), walk)) {
       SCOPED_TRACE(std::string(name) + " from spot " + line["truth"].dump());
       ASSERT_TRUE(line["found"].get<bool>());
