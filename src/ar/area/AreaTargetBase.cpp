@@ -83,11 +83,7 @@ Task<> AreaTargetBase::InstantiateEffects() {
       if (path.empty()) {
         effect = PlacedEffect(*position, model);
       } else {
-        const Ref<SceneObject> instance =
-            co_await _objectManager->InstantiateGameObject(path, parent);
-        _objectManager->RegisterTagComponentService(instance);
-        instance->GetTransform().ResetLocal();
-        effect = AreaEffect{instance, instance->GetComponent<ArEffectDirector>()};
+        effect = co_await MakeEffect(path, parent, id);
       }
       if (!effect) continue;
       // An effect of the area model shows, as a made one does, only once it is chosen.
@@ -102,6 +98,24 @@ Task<> AreaTargetBase::InstantiateEffects() {
       _effectEnabledIndexs[id] = 0;
     }
   }
+}
+
+Task<AreaEffect> AreaTargetBase::MakeEffect(std::string path, Ref<SceneObject> parent,
+                                            std::string magicId) {
+  try {
+    const Ref<SceneObject> instance = co_await _objectManager->InstantiateGameObject(path, parent);
+    _objectManager->RegisterTagComponentService(instance);
+    instance->GetTransform().ResetLocal();
+    co_return AreaEffect{instance, instance->GetComponent<ArEffectDirector>()};
+  } catch (const CanceledError&) {
+    throw;
+  } catch (const Error& error) {
+    // One broken template must not cost the visitor the other effects and magics.
+    Log::Error(Format("[AreaTarget] The effect \"{0}\" of the magic \"{1}\" cannot be made: {2}",
+                      path, magicId, error.what()));
+  }
+  // An empty effect keeps the later effects at the indices of the toggles.
+  co_return AreaEffect{};
 }
 
 int AreaTargetBase::GetEnabledEffectIndex(const std::string& arFilterId) const {

@@ -30,8 +30,9 @@ struct AreaEffect {
 /// enabled effect of each magic, the target's found and lost, and the subscriptions. Each edition
 /// says how it reacts to the AR status and where it places its effects.
 ///
-/// An effect index outside the selected magic's effects, a magic without effects and an effect
-/// without a director are logged and change nothing; none of them is fatal.
+/// An effect index outside the selected magic's effects, a magic without effects, an effect
+/// without a director and an effect template that does not load are logged and change nothing;
+/// none of them is fatal.
 class AreaTargetBase : public Component, public IAreaTarget, public IInjectable {
  public:
   const Ref<miravo::AreaTargetModel>& AreaTargetModel() const override { return _model; }
@@ -78,6 +79,9 @@ class AreaTargetBase : public Component, public IAreaTarget, public IInjectable 
   Ref<IArStatusManager> _arStatusManager;
 
  private:
+  /// A made effect below `parent`; an empty one, logged, when its template does not load.
+  Task<AreaEffect> MakeEffect(std::string path, Ref<SceneObject> parent, std::string magicId);
+
   Ref<miravo::AreaTargetModel> _model;
   AreaFilters _filters;
   Ref<TargetObserver> _handler;

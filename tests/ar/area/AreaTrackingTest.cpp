@@ -301,6 +301,27 @@ TEST_F(AreaTrackingTest, FindsTheAreaShowsTheFacedMagicAndSwitchesItsEffects) {
   EXPECT_FALSE(AppWide<SceneManager>().SceneRoot().Find("Plaza"));
 }
 
+TEST_F(AreaTrackingTest, AnEffectWhoseTemplateDoesNotLoadIsLoggedAndTheOthersAreMade) {
+  _config->Set<RududAvurSettingDataRepositoryModel>(R"({"AreaTargets": {
+    "Plaza": {"XmlPath": "Plaza", "TargetName": "Plaza", "BaseModelPrefabPath": "Area/Plaza",
+              "SupportedArFilterIds": ["Fire", "Wind"]}},
+    "ArFilters": {
+      "Fire": {"PositionTag": "FirePos",
+               "ArEffects": [{"EffectPath": "Fx/None"}, {"EffectPath": "Fx/Spark"}]},
+      "Wind": {"PositionTag": "FirePos", "ArEffects": [{"EffectPath": "Fx/Flame"}]}},
+    "DefaultSelectedArFilterIndex": 0})");
+  StartService();
+  EXPECT_THAT(_loadErrors, Contains(HasSubstr("\"Fx/None\" of the magic \"Fire\" cannot be made")));
+  ASSERT_TRUE(Effect("Spark"));
+  EXPECT_TRUE(Effect("Flame")) << "the next magic's effects are made too";
+
+  const auto bus = _container->Resolve<IUiSignalBus>();
+  bus->FireOnChangeEffectSignal(0);
+  EXPECT_FALSE(Effect("Spark")->IsActiveSelf()) << "the broken effect shows nothing";
+  bus->FireOnChangeEffectSignal(1);
+  EXPECT_TRUE(Effect("Spark")->IsActiveSelf()) << "the later effect keeps its toggle's index";
+}
+
 TEST_F(AreaTrackingTest, ThePromptsCountOnlyScanningOutsideTheMenuFromTheLastScan) {
   StartService();
   const auto system = _container->Resolve<ISystemStateManager>();
