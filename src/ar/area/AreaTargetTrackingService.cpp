@@ -82,6 +82,9 @@ Task<> AreaTargetTrackingService::InstantiateDefault(AreaTargetAdder add) {
   if (const auto replaced = _areaTargets.find(result->Id); replaced != _areaTargets.end()) {
     const Ref<IAreaTarget> old = replaced->second;
     _areaTargets.erase(replaced);
+    // Left selected, the new one would never be handed to the effect handler, which would go on
+    // aiming at the destroyed one's anchors.
+    if (_selectedAreaTargetId == result->Id) _selectedAreaTargetId.reset();
     old->DestroyObj();
   }
   _areaTargets[result->Id] = trackable.AreaTarget;

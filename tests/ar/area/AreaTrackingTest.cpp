@@ -322,6 +322,21 @@ TEST_F(AreaTrackingTest, AnEffectWhoseTemplateDoesNotLoadIsLoggedAndTheOthersAre
   EXPECT_TRUE(Effect("Spark")->IsActiveSelf()) << "the later effect keeps its toggle's index";
 }
 
+TEST_F(AreaTrackingTest, StartingAgainHandsTheNewAreaToTheEffectHandler) {
+  StartService();
+  const Ref<IAreaTarget> first = _service->GetCurrentAreaTarget();
+  int changes = 0;
+  _service->OnAreaTargetChanged.Add(_service.Get(), [&] { ++changes; });
+  StartService();
+  const Ref<IAreaTarget> second = _service->GetCurrentAreaTarget();
+  ASSERT_TRUE(second);
+  EXPECT_NE(second.Get(), first.Get()) << "the entry of the same key is replaced";
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(_directions->effectTarget.Get(),
+            &second->gameObj()->Find("Plaza(Clone)/FirePos/View")->GetTransform())
+      << "the effect is aimed at the new area's anchor";
+}
+
 TEST_F(AreaTrackingTest, ThePromptsCountOnlyScanningOutsideTheMenuFromTheLastScan) {
   StartService();
   const auto system = _container->Resolve<ISystemStateManager>();
