@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include "platform/tracking/image/ImageFeatures.h"
 
@@ -301,15 +302,26 @@ constexpr double kLeastSpread = 4;
 /// of a window's difference is light, which the correction takes for motion and settles pixels
 /// off, so that on a still view half the points can disagree.
 cv::Mat InCameraLight(const cv::Mat& picture, const cv::Mat& camera, const cv::Mat& inside) {
-  cv::Scalar pictureMean;
-  cv::Scalar pictureSpread;
-  cv::Scalar cameraMean;
-  cv::Scalar cameraSpread;
-  cv::meanStdDev(picture, pictureMean, pictureSpread, inside);
-  cv::meanStdDev(camera, cameraMean, cameraSpread, inside);
-  const double gain = (cameraSpread[0] + kLeastSpread) / (pictureSpread[0] + kLeastSpread);
+  const int count = cv::countNonZero(inside);
+  if (count == 0) return picture;
+  // Over the outline only, without a mask, which the library measures slowly: black outside it,
+  // a picture's sums are its outline's.
+  const auto measure = [&](const cv::Mat& grey) {
+    cv::Mat outlined;
+    cv::bitwise_and(grey, inside, outlined);
+    cv::Scalar mean;
+    cv::Scalar spread;
+    cv::meanStdDev(outlined, mean, spread);
+    const double share = static_cast<double>(outlined.total()) / count;
+    const double inMean = mean[0] * share;
+    const double inSquares = (spread[0] * spread[0] + mean[0] * mean[0]) * share;
+    return std::pair{inMean, std::sqrt(std::max(inSquares - inMean * inMean, 0.0))};
+  };
+  const auto [pictureMean, pictureSpread] = measure(picture);
+  const auto [cameraMean, cameraSpread] = measure(camera);
+  const double gain = (cameraSpread + kLeastSpread) / (pictureSpread + kLeastSpread);
   cv::Mat lit;
-  picture.convertTo(lit, CV_8U, gain, cameraMean[0] - gain * pictureMean[0]);
+  picture.convertTo(lit, CV_8U, gain, cameraMean - gain * pictureMean);
   return lit;
 }
 
