@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "platform/tracking/SyntheticViews.h"
 #include "platform/tracking/image/ImageDetector.h"
@@ -97,6 +99,62 @@ TEST_F(ImageTrackingTest, FollowsAMovingPosterWithoutDriftAndLosesItInTheDark) {
 
   EXPECT_FALSE(follower.Follow(CameraImage(640, 480, ImagePixelFormat::Grayscale)));
   EXPECT_FALSE(follower.IsFollowing());
+}
+
+TEST_F(ImageTrackingTest, FollowsAStillPosterInAnyLightUntilItIsCovered) {
+  const CameraImage poster = Poster(kWidth, kHeight, 5);
+  const DatasetTarget target = MakeImageTarget(poster, "poster", 0.4);
+  const Homography truth =
+      HomographyFromPose(Turned(8, {-0.2, -0.15, 0.75}), kCamera, kWidth, kHeight, {0.4, 0.3});
+  std::mt19937 random(3);
+  std::normal_distribution<double> noise(0, 2);
+  // The print as the camera sees it: its greys scaled and shifted by the light, with the sensor's
+  // noise; and with all but its left quarter behind another print.
+  const auto frame = [&](double gain, double offset, bool covered) {
+    CameraImage camera = Poster(640, 480, 9);
+    Draw(poster, truth, camera);
+    if (covered) {
+      CameraImage cover = Poster(kWidth, kHeight, 11);
+      // Squeezed onto the poster's right three quarters.
+      const Homography squeeze{0.75, 0, 0.25 * kWidth, 0, 1, 0, 0, 0, 1};
+      Homography onPoster{};
+      for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+          for (int k = 0; k < 3; ++k) {
+            onPoster[3 * row + column] += truth[3 * row + k] * squeeze[3 * k + column];
+          }
+        }
+      }
+      Draw(cover, onPoster, camera);
+    }
+    for (uint8_t& grey : camera.Bytes()) {
+      grey = static_cast<uint8_t>(std::clamp(gain * grey + offset + noise(random), 0.0, 255.0));
+    }
+    return camera;
+  };
+
+  struct Light {
+    const char* name;
+    double gain;
+    double offset;
+  };
+  for (const auto& [name, gain, offset] :
+       {Light{"shade", 0.6, 10}, Light{"sun", 1.3, 25}, Light{"lamp", 0.4, 70}}) {
+    SCOPED_TRACE(name);
+    ImageFollower follower(target);
+    follower.Start(frame(gain, offset, false), {truth, 0});
+    double largest = 0;
+    for (int step = 0; step < 20; ++step) {
+      const auto sighting = follower.Follow(frame(gain, offset, false));
+      ASSERT_TRUE(sighting) << step;
+      largest = std::max(largest, CornerError(sighting->homography, truth, kWidth, kHeight));
+    }
+    EXPECT_LT(largest, 0.5);
+
+    int followed = 0;
+    while (followed < 3 && follower.Follow(frame(gain, offset, true))) ++followed;
+    EXPECT_FALSE(follower.IsFollowing()) << "still following it covered";
+  }
 }
 
 TEST_F(ImageTrackingTest, TurnsThePoseIntoOurAxes) {

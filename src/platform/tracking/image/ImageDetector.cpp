@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <utility>
 
 #include "platform/tracking/image/ImageFeatures.h"
 
@@ -273,6 +275,56 @@ constexpr int kMargin = 12;
 const cv::Size kCorrectionWindow(21, 21);
 const cv::TermCriteria kCorrectionStop(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 30, 0.01);
 
+/// Where `toImage` shows a picture of `picture`'s size in one of `image`'s: 255 there, 0 elsewhere.
+cv::Mat Outline(const cv::Matx33d& toImage, cv::Size picture, cv::Size image) {
+  std::vector<cv::Point2d> corners = {{0, 0},
+                                      {picture.width - 1.0, 0},
+                                      {picture.width - 1.0, picture.height - 1.0},
+                                      {0, picture.height - 1.0}};
+  cv::perspectiveTransform(corners, corners, toImage);
+  std::vector<cv::Point> outline;
+  for (const auto& corner : corners) {
+    outline.emplace_back(static_cast<int>(std::lround(corner.x)),
+                         static_cast<int>(std::lround(corner.y)));
+  }
+  cv::Mat inside = cv::Mat::zeros(image, CV_8UC1);
+  cv::fillConvexPoly(inside, outline, cv::Scalar(255));
+  return inside;
+}
+
+/// Added to the spreads of greys that the light is measured by, so that a plain patch is not
+/// stretched to the sensor's noise.
+constexpr double kLeastSpread = 4;
+
+/// `picture`, the target warped to where the camera shows it, in the camera's light: its greys
+/// over the target's outline `inside` mapped onto the camera's, mean to mean and spread to spread.
+/// Sun and lamps scale and shift the camera's greys from the stored picture's: compared raw, most
+/// of a window's difference is light, which the correction takes for motion and settles pixels
+/// off, so that on a still view half the points can disagree.
+cv::Mat InCameraLight(const cv::Mat& picture, const cv::Mat& camera, const cv::Mat& inside) {
+  const int count = cv::countNonZero(inside);
+  if (count == 0) return picture;
+  // Over the outline only, without a mask, which the library measures slowly: black outside it,
+  // a picture's sums are its outline's.
+  const auto measure = [&](const cv::Mat& grey) {
+    cv::Mat outlined;
+    cv::bitwise_and(grey, inside, outlined);
+    cv::Scalar mean;
+    cv::Scalar spread;
+    cv::meanStdDev(outlined, mean, spread);
+    const double share = static_cast<double>(outlined.total()) / count;
+    const double inMean = mean[0] * share;
+    const double inSquares = (spread[0] * spread[0] + mean[0] * mean[0]) * share;
+    return std::pair{inMean, std::sqrt(std::max(inSquares - inMean * inMean, 0.0))};
+  };
+  const auto [pictureMean, pictureSpread] = measure(picture);
+  const auto [cameraMean, cameraSpread] = measure(camera);
+  const double gain = (cameraSpread + kLeastSpread) / (pictureSpread + kLeastSpread);
+  cv::Mat lit;
+  picture.convertTo(lit, CV_8U, gain, cameraMean - gain * pictureMean);
+  return lit;
+}
+
 }  // namespace
 
 struct ImageFollower::State {
@@ -364,7 +416,8 @@ std::optional<ImageSighting> ImageFollower::Follow(const CameraImage& image) {
   if (predicted.empty()) return lose();
 
   // Against the target picture itself, warped to where it now is, so that no error builds up
-  // from frame to frame. Only the part of the picture round the points is compared.
+  // from frame to frame. Only the part of the picture round the points is compared, and the
+  // target's in the camera's light.
   const cv::Matx33d guess(predicted);
   std::vector<cv::Point2f> expected;
   cv::perspectiveTransform(state.onTarget, expected, guess);
@@ -382,8 +435,11 @@ std::optional<ImageSighting> ImageFollower::Follow(const CameraImage& image) {
         expected[i] - cv::Point2f(static_cast<float>(around.x), static_cast<float>(around.y));
   }
   std::vector<cv::Point2f> corrected = local;
-  cv::calcOpticalFlowPyrLK(warped, grey(around), local, corrected, found, errors, kCorrectionWindow,
-                           1, kCorrectionStop, cv::OPTFLOW_USE_INITIAL_FLOW);
+  const cv::Mat outline =
+      Outline(shift * guess * state.storedToOriginal, state.picture.size(), around.size());
+  cv::calcOpticalFlowPyrLK(InCameraLight(warped, grey(around), outline), grey(around), local,
+                           corrected, found, errors, kCorrectionWindow, 1, kCorrectionStop,
+                           cv::OPTFLOW_USE_INITIAL_FLOW);
   for (auto& point : corrected) {
     point += cv::Point2f(static_cast<float>(around.x), static_cast<float>(around.y));
   }

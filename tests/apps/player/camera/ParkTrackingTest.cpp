@@ -24,16 +24,19 @@ namespace {
 const ParkPoster& Poster() { return Park::Posters()[0]; }
 
 /// The park at noon, and the module's side of tracking its first poster: an AR camera at the
-/// origin and an observer of the poster's image target, made from its picture.
+/// origin and an observer of the poster's image target, made from its picture. Each of the park's
+/// posters is a target of the dataset, named as in the park.
 class ParkTrackingTest : public PictureTest {
  protected:
   ParkTrackingTest() {
-    const Bitmap poster = Poster().Picture().ConvertedTo(PixelFormat::Rgba8);
     tracking::Dataset dataset;
-    dataset.targets.push_back(tracking::MakeImageTarget(
-        tracking::CameraImage(poster.Bytes(), poster.Width(), poster.Height(),
-                              tracking::ImagePixelFormat::Rgba8888),
-        "Poster", Poster().size.x));
+    for (const ParkPoster& each : Park::Posters()) {
+      const Bitmap poster = each.Picture().ConvertedTo(PixelFormat::Rgba8);
+      dataset.targets.push_back(tracking::MakeImageTarget(
+          tracking::CameraImage(poster.Bytes(), poster.Width(), poster.Height(),
+                                tracking::ImagePixelFormat::Rgba8888),
+          std::string(each.name), each.size.x));
+    }
     _dataset = Folder() / "Posters.xml";
     tracking::WriteDataset(dataset, _dataset);
     AppWide<TrackingSession>().UseTracker(TargetKind::Image, ImageTrackerLoader());
@@ -55,13 +58,14 @@ class ParkTrackingTest : public PictureTest {
 
   /// A new park, with its sensor noise from the start, and the module tracking its poster from
   /// the park camera's first picture on.
-  Tracking Start() const {
+  /// `utc` sets the light: the park is eight hours ahead of UTC, and its light follows park time.
+  Tracking Start(const ParkPoster& poster = Poster(),
+                 std::string_view utc = "2026-06-01T04:00:00") const {
     Tracking tracking;
     // Loading takes a number of frames that depends on the worker, before the park's first.
-    tracking.observer =
-        Await(AppWide<TrackingSession>().CreateObserver(TargetKind::Image, _dataset, "Poster"));
-    // Noon in the park, which is eight hours ahead of UTC; the light follows park time.
-    AppWide<Clock>().SetUtcNow(*ParseDateTime("2026-06-01T04:00:00"));
+    tracking.observer = Await(AppWide<TrackingSession>().CreateObserver(TargetKind::Image, _dataset,
+                                                                        std::string(poster.name)));
+    AppWide<Clock>().SetUtcNow(*ParseDateTime(std::string(utc)));
     tracking.park = std::make_unique<Park>();
     Stand(*tracking.park, 0);
     RunFrames();
@@ -123,6 +127,30 @@ TEST_F(ParkTrackingTest, ContentAtTheTrackedPoseCoversThePosterOnScreensOfAnySha
       EXPECT_EQ(isMagenta, isOnPoster) << at.x << ", " << at.y;
     }
     EXPECT_GE(checked, 4);
+  }
+}
+
+TEST_F(ParkTrackingTest, APosterHeldSteadyStaysFoundByDayAndByNight) {
+  constexpr int kFrames = 240;
+  for (const auto& [utc, time] :
+       {std::pair{"2026-06-01T19:30:00", "night"}, std::pair{"2026-06-01T04:00:00", "noon"}}) {
+    for (const ParkPoster& poster : Park::Posters()) {
+      SCOPED_TRACE(testing::Message() << poster.name << " at " << time);
+      const Tracking tracking = Start(poster, utc);
+      // As a visitor stands to take a photo: the poster fills the picture's height, a little
+      // below the middle.
+      const float yaw = poster.yaw;
+      const Vec3 back = FromEuler({0, yaw, 0}) * Vec3(0, 0, -1.8f);
+      tracking.park->Walker().Stand(poster.centre + back + Vec3(0, -0.1f, 0), yaw, -3);
+      RunFrames(3 * (1 + TrackingSession::kDetectionFrames));
+      EXPECT_TRUE(tracking.observer->IsFound());
+      int lost = 0;
+      for (int frame = 0; frame < kFrames; ++frame) {
+        RunFrames();
+        lost += !tracking.observer->IsFound();
+      }
+      EXPECT_EQ(lost, 0) << "frames of " << kFrames << " without the poster";
+    }
   }
 }
 
