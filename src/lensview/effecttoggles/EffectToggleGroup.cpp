@@ -1,7 +1,5 @@
 #include "lensview/effecttoggles/EffectToggleGroup.h"
 
-#include <filesystem>
-
 #include "ar/area/AreaTargetTrackingService.h"
 #include "ar/state/IArStatusManager.h"
 #include "lensview/effecttoggles/EffectToggleCell.h"
@@ -38,15 +36,8 @@ void EffectToggleGroup::HideEffectToggleGroup() {
   Owner().SetActive(false);
 }
 
-Ref<SceneObject> EffectToggleGroup::InstantiateCell(const AreaTargetEffectJsonModel& effect) {
-  const Ref<SceneObject> made = _container->Instantiate(*_cellTemplate, Owner());
-  // Each cell bears its effect's name, so that a finger or a test can tell the cells apart.
-  if (effect.EffectPath && !effect.EffectPath->empty()) {
-    made->SetName(std::filesystem::path(*effect.EffectPath).stem().string());
-  } else if (effect.EffectRootTag) {
-    made->SetName(*effect.EffectRootTag);
-  }
-  return made;
+Ref<SceneObject> EffectToggleGroup::InstantiateCell() {
+  return _container->Instantiate(*_cellTemplate, Owner());
 }
 
 void EffectToggleGroup::DiscardCell(SceneObject& made, const std::string& cellType) {

@@ -42,11 +42,11 @@ class EffectToggleGroup : public Component, public IInjectable {
   /// Makes the cells of `_currentShowingArEffects` under the row.
   virtual void EnableEffectCells() = 0;
 
-  /// A new cell under the row for the effect, named after it and counted among the live ones;
-  /// none, logged, when the cell template has no `Cell`.
+  /// A new cell under the row, counted among the live ones; none, logged, when the cell template
+  /// has no `Cell`.
   template <class Cell>
-  Ref<Cell> MakeCell(const AreaTargetEffectJsonModel& effect) {
-    const Ref<SceneObject> made = InstantiateCell(effect);
+  Ref<Cell> MakeCell() {
+    const Ref<SceneObject> made = InstantiateCell();
     const Ref<Cell> cell = made->GetComponent<Cell>();
     if (!cell) {
       DiscardCell(*made, TypeName<Cell>());
@@ -66,7 +66,7 @@ class EffectToggleGroup : public Component, public IInjectable {
   Ref<IArStatusManager> _arStatusManager;
 
  private:
-  Ref<SceneObject> InstantiateCell(const AreaTargetEffectJsonModel& effect);
+  Ref<SceneObject> InstantiateCell();
   void DiscardCell(SceneObject& made, const std::string& cellType);
 };
 

@@ -7,7 +7,7 @@ namespace miravo {
 void RududAvurEffectGroupController::EnableEffectCells() {
   int index = 0;
   for (const auto& effect : _currentShowingArEffects) {
-    if (const auto cell = MakeCell<RududAvurEffectCellController>(effect)) {
+    if (const auto cell = MakeCell<RududAvurEffectCellController>()) {
       cell->Show(index++, effect, _toggleGroup);
     }
   }

@@ -18,7 +18,7 @@ void SelvikEffectGroupController::EnableEffectCells() {
       areaTarget->GetEnabledEffectIndex(_arStatusManager->CurrentStatus()->SelectedFilterId);
   int index = 0;
   for (const auto& effect : _currentShowingArEffects) {
-    if (const auto cell = MakeCell<SelvikEffectCellController>(effect)) {
+    if (const auto cell = MakeCell<SelvikEffectCellController>()) {
       cell->Show(index, effect, _toggleGroup, index == enabledIndex);
       ++index;
     }

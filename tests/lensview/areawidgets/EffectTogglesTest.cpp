@@ -48,11 +48,9 @@ TEST_F(EffectTogglesTest, OneToggleAnEffectAndTheOneSwitchedOnIsSent) {
   row->ShowEffectToggleGroup(Effects("fireworks"));
   ASSERT_EQ(row->ShowingCells().size(), 3u);
   EXPECT_TRUE(row->Owner().IsActiveSelf());
-  const std::string_view names[] = {"Red", "Gold", "Blue"};
   for (int index = 0; index < 3; ++index) {
     const auto& cell = row->ShowingCells()[index];
     EXPECT_EQ(cell->Index(), index);
-    EXPECT_EQ(cell->Owner().Name(), names[index]);
     EXPECT_TRUE(cell->Owner().IsActiveSelf());
     EXPECT_TRUE(cell->Owner().Find("Image")->GetComponent<Image>()->GetSprite());
   }
