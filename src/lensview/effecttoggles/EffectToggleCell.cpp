@@ -1,5 +1,7 @@
 #include "lensview/effecttoggles/EffectToggleCell.h"
 
+#include <filesystem>
+
 #include "content/bundles/IAssetLoader.h"
 #include "lensview/signals/IUiSignalBus.h"
 #include "platform/render/pictures/Sprite.h"
@@ -15,6 +17,11 @@ Task<> EffectToggleCell::ShowCell(int index, AreaTargetEffectJsonModel model,
                                   Ref<ToggleGroup> toggleGroup, std::optional<bool> isEnabled) {
   _index = index;
   _model = std::move(model);
+  // Named after its effect's template, so that the row reads as the effects it offers.
+  if (const std::string effect = std::filesystem::path(_model.EffectPath.value_or("")).stem();
+      !effect.empty()) {
+    Owner().SetName(effect);
+  }
   if (!_isInited) {
     _toggle = Owner().GetComponent<Toggle>();
     if (_toggle) _toggle->SetGroup(toggleGroup);

@@ -375,7 +375,9 @@ void RududAvurLensViewUIPanel::HandleEffectStateChanged(ArEffectState state,
                                                         ArEffectState previous) {
   ArEffectChanged().Forget();
   if (state == ArEffectState::Visible) {
-    ShowView(View::MagicTracked);
+    // The effect is ready in the tracked area, but it stands ahead only if the visitor faces it:
+    // a visitor who found the plaza facing away gets the arrows towards it, not the shutter.
+    ProcessTrackingUi(CurrentEffectDirection());
   } else if (previous == ArEffectState::Visible) {
     ShowView(View::MagicLost, CurrentEffectDirection());
     ShowView(View::MagicPaused);

@@ -65,6 +65,8 @@ void SelvikSignageController::Setup() {
       }
     }
   }
+  // The guide may have measured its side before it knew its groups: they show it from now on.
+  ShowDirectionGroup(CurrentSignageDirection);
   if (!_settingData->ArFilters) return;
   for (const auto& [id, filter] : *_settingData->ArFilters) {
     if (const auto icon = Find<Image>(tags, filter.SignageIconTag, group)) _targetIcons[id] = icon;

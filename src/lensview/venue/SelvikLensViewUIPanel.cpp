@@ -259,6 +259,8 @@ void SelvikLensViewUIPanel::ShowView(View view) {
   switch (view) {
     case View::Searching:
       _isSignageShown = false;
+      // No show stands before a visitor who searches for the area: nothing to brighten.
+      SetBrightnessSliderShown(false);
       break;
     case View::AreaTracked:
       ProcessTrackingUi();

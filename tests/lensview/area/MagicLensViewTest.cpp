@@ -168,6 +168,22 @@ TEST_F(MagicLensViewTest, TheTrackedViewFollowsTheEffectAndKeepsItsToggles) {
   EXPECT_FALSE(Shown(In("Bottom/EffectToggles")));
 }
 
+// A visitor who finds the plaza facing away from the magic, with the direction already known
+// before the search ended, gets the arrow towards it, however the effect's state then changes.
+TEST_F(MagicLensViewTest, FoundFacingAwayTheArrowPointsToTheMagic) {
+  _directions->effect = SignageDirection::Right;
+  OpenAndChoose();
+  Status()->OnTick();
+  Report(ArTrackingState::Tracked);
+  EXPECT_EQ(Status()->CurrentStatus()->EffectState, ArEffectState::Visible);
+  EXPECT_THAT(Tracking(), ElementsAre(In("Tracking"), In("Tracking/Right"),
+                                      In("Bottom/FilterControl"), In("Bottom/LocationTag")));
+  Report(ArEffectState::Hidden);
+  Report(ArEffectState::Visible);
+  EXPECT_THAT(Tracking(), ElementsAre(In("Tracking"), In("Tracking/Right"),
+                                      In("Bottom/FilterControl"), In("Bottom/LocationTag")));
+}
+
 TEST_F(MagicLensViewTest, TheScanTipTheFailureAndTryAgainFollowTheTimers) {
   OpenAndChoose();
   Wait(Seconds(2.2));

@@ -179,6 +179,18 @@ TEST_F(VenueLensViewTest, InsideAZoneTheEffectPlaysAndItsTogglesStay) {
   EXPECT_NE(Toggles()->ShowingCells(), cells);
 }
 
+TEST_F(VenueLensViewTest, LosingTheAreaInAZoneSearchesWithoutTheBrightness) {
+  Open();
+  Report(ArTrackingState::Tracked);
+  _signage->inZone = true;
+  Frames(2);
+  EXPECT_THAT(Views(), Contains(In("Brightness")));
+
+  Report(ArTrackingState::Scanning);
+  Frames(2);
+  EXPECT_THAT(Views(), ElementsAre(In("Hints"), In("Scanning")));
+}
+
 TEST_F(VenueLensViewTest, RecordingInAZoneKeepsItsViewAndComingBackSearchesFirst) {
   Open();
   Report(ArTrackingState::Tracked);

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "AreaWidgetsTest.h"
 #include "lensview/effecttoggles/RududAvurEffectCellController.h"
 #include "lensview/effecttoggles/RududAvurEffectGroupController.h"
@@ -48,9 +50,12 @@ TEST_F(EffectTogglesTest, OneToggleAnEffectAndTheOneSwitchedOnIsSent) {
   row->ShowEffectToggleGroup(Effects("fireworks"));
   ASSERT_EQ(row->ShowingCells().size(), 3u);
   EXPECT_TRUE(row->Owner().IsActiveSelf());
+  const std::array<std::string, 3> names{"Red", "Gold", "Blue"};
   for (int index = 0; index < 3; ++index) {
     const auto& cell = row->ShowingCells()[index];
     EXPECT_EQ(cell->Index(), index);
+    // Each cell is named after its effect, so that a tap can find it.
+    EXPECT_EQ(cell->Owner().Name(), names[index]);
     EXPECT_TRUE(cell->Owner().IsActiveSelf());
     EXPECT_TRUE(cell->Owner().Find("Image")->GetComponent<Image>()->GetSprite());
   }

@@ -181,6 +181,17 @@ TEST_F(SignageTest, TheGuideTurnsTowardsTheSignageAndShowsTheGroupOfItsSide) {
   EXPECT_EQ(_signage->CurrentSignageDirection, Right);
 }
 
+TEST_F(SignageTest, AGuideThatMeasuredItsSideBeforeItKnewItsGroupsShowsThatSide) {
+  _status->ReportFilterChange("fountain");
+  PlaceSignage({-5.2f, 0, 3});
+  _signage->UpdateSignage();
+  Initialize();
+  EXPECT_EQ(Shown({"Ahead", "Left", "Right"}), (std::vector<std::string>{"Left"}));
+
+  _signage->UpdateSignage();
+  EXPECT_EQ(Shown({"Ahead", "Left", "Right"}), (std::vector<std::string>{"Left"}));
+}
+
 TEST_F(SignageTest, ALensShowsOnlyItsOwnIconAndMessage) {
   Initialize();
   _signage->ShowFilter("steps");

@@ -14,11 +14,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What the posters tour left: its screenshots, its log and the phone it ran on.
-const fs::path kTour = MIRAVO_POSTERS_TOUR;
+/// What the tour left: its screenshots (named after its world), its log and the phone it ran on;
+/// and the world's watermark art in its lens bundle.
+const fs::path kTour = MIRAVO_GALLERY_TOUR;
+const std::string kWorld = MIRAVO_GALLERY_WORLD;
 const fs::path kGallery = kTour / "phone/gallery/Lumina Bay Park";
 const fs::path kLenses =
-    fs::path(MIRAVO_SAMPLE_CONTENT) / "8.17.0/posters/Asset/Android/posters-lenses";
+    fs::path(MIRAVO_SAMPLE_CONTENT) / "8.17.0" / kWorld / "Asset/Android" / (kWorld + "-lenses");
+const std::string kWatermark = MIRAVO_GALLERY_WATERMARK;
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 1170;
@@ -28,11 +31,15 @@ constexpr int kHeight = 1170;
 /// records the back button, the recording's clock and the stop button.
 const std::vector<PixelRect> kPhotoControls{
     {20, 73, 500, 66}, {143, 888, 254, 56}, {205, 975, 335, 130}};
-const std::vector<PixelRect> kRecordingControls{
-    {20, 73, 66, 66}, {192, 78, 156, 56}, {205, 975, 130, 130}};
-/// The camera's picture and the poster's content, away from every control, the warnings and the
-/// watermark.
-const PixelRect kMiddle{40, 200, 460, 460};
+/// The area worlds' lens view hides its back button while it records.
+std::vector<PixelRect> RecordingControls() {
+  std::vector<PixelRect> controls{{192, 78, 156, 56}, {205, 975, 130, 130}};
+  if (MIRAVO_GALLERY_BACK_WHILE_RECORDING) controls.push_back({20, 73, 66, 66});
+  return controls;
+}
+/// The camera's picture and the content, away from every control, the warnings, the toasts, the
+/// brightness slider and the watermark.
+const PixelRect kMiddle{40, 240, 420, 420};
 
 std::string ReadText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -73,7 +80,7 @@ PixelRect FromTop(const Bitmap& picture, PixelRect area) {
 /// where the art is opaque: the mean difference, of 255, at the best margin from the edges. The
 /// margin is 24 of the capture canvas's units, which are a little larger than pixels.
 double WatermarkDifference(const Bitmap& capture) {
-  const Bitmap art = DecodePicture(*BundleReader(kLenses).Read("Lenses/Watermark.png"), "art");
+  const Bitmap art = DecodePicture(*BundleReader(kLenses).Read(kWatermark), "art");
   const double scale =
       std::min(0.32 * capture.Width() / art.Width(), 0.1 * capture.Height() / art.Height());
   const int width = static_cast<int>(art.Width() * scale);
@@ -92,7 +99,8 @@ double WatermarkDifference(const Bitmap& capture) {
         ++count;
       }
     }
-    if (count > width * height / 10) best = std::min(best, 255 * sum / (3.0 * count));
+    // A mark on a translucent pill may be opaque over a twentieth of its area only.
+    if (count > width * height / 25) best = std::min(best, 255 * sum / (3.0 * count));
   }
   return best;
 }
@@ -109,21 +117,24 @@ void ExpectCaptureOf(const Bitmap& capture, const Bitmap& screen,
     EXPECT_GT(MeanDifference(capture, screen, FromTop(capture, control)), 8)
         << "A control at " << control.x << ", " << control.y << " is in the capture.";
   }
-  EXPECT_LT(WatermarkDifference(capture), 40) << "No watermark in the corner.";
-  EXPECT_GT(WatermarkDifference(screen), 40) << "The screen shows the watermark.";
+  // A video's encoder smears a mark's thin strokes, so the mark is told by how much nearer the
+  // capture's corner is to it than the screen's.
+  const double screenDifference = WatermarkDifference(screen);
+  EXPECT_LT(WatermarkDifference(capture), 0.6 * screenDifference) << "No watermark in the corner.";
+  EXPECT_GT(screenDifference, 60) << "The screen shows the watermark.";
 }
 
-/// The saved photo and video of the posters tour, from the gallery of the phone it ran on.
-class PostersGalleryTest : public AppTest {};
+/// The saved photo and video of a world's tour, from the gallery of the phone it ran on.
+class GalleryTest : public AppTest {};
 
-TEST_F(PostersGalleryTest, ThePhotoIsTheArViewWithTheWatermarkAndNoButton) {
+TEST_F(GalleryTest, ThePhotoIsTheArViewWithTheWatermarkAndNoButton) {
   const fs::path photo = OnlyFileOf(".png");
   ASSERT_FALSE(photo.empty());
-  ExpectCaptureOf(ReadPicture(photo), ReadPicture(kTour / "posters-photo-moment.png"),
+  ExpectCaptureOf(ReadPicture(photo), ReadPicture(kTour / (kWorld + "-photo-moment.png")),
                   kPhotoControls);
 }
 
-TEST_F(PostersGalleryTest, TheVideoLastsAsLongAsTheRecordingClockAndEndsOnTheScreen) {
+TEST_F(GalleryTest, TheVideoLastsAsLongAsTheRecordingClockAndEndsOnTheScreen) {
   const fs::path video = OnlyFileOf(".mp4");
   ASSERT_FALSE(video.empty());
   VideoDecoder decoder(MediaSource::File(video));
@@ -137,7 +148,7 @@ TEST_F(PostersGalleryTest, TheVideoLastsAsLongAsTheRecordingClockAndEndsOnTheScr
 
   // It ends on the screen as the stop button was tapped. An encoder that falls behind drops
   // pictures, the last ones too, so the nearest of the last eight stands for that moment.
-  const Bitmap screen = ReadPicture(kTour / "posters-recording.png");
+  const Bitmap screen = ReadPicture(kTour / (kWorld + "-recording.png"));
   std::deque<Bitmap> last;
   while (decoder.NextTime()) {
     if (last.size() == 8) last.pop_front();
@@ -147,7 +158,7 @@ TEST_F(PostersGalleryTest, TheVideoLastsAsLongAsTheRecordingClockAndEndsOnTheScr
   const auto nearest = std::ranges::min_element(last, {}, [&](const Bitmap& picture) {
     return MeanDifference(picture, screen, FromTop(picture, kMiddle));
   });
-  ExpectCaptureOf(*nearest, screen, kRecordingControls);
+  ExpectCaptureOf(*nearest, screen, RecordingControls());
 }
 
 }  // namespace
