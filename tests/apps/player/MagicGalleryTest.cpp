@@ -21,6 +21,7 @@ const Tour kMagic{
                       {95, 985, 350, 105}},
     .recordingControls = {{192, 78, 156, 56}, {205, 975, 130, 130}},
     .middle = {20, 260, 440, 400},
+    .opaqueWatermark = false,
 };
 
 /// The saved photo and video of the magic tour, from the gallery of the phone it ran on.
