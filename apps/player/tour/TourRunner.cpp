@@ -91,6 +91,34 @@ std::optional<Vec2> ScreenPointOf(SceneObject& object) {
 }  // namespace
 
 bool TourRunner::Run(const Tour& tour, const Options& options) {
+  const std::vector<Action> actions = Compile(tour);
+  TourRunner runner(options);
+  return runner.Play(tour, actions);
+}
+
+TourRunner::TourRunner(const Options& options, bool echoLog)
+    : _player(options, [this, echoLog](LogLevel level, std::string_view message) {
+        if (echoLog) Log::WriteToStandardError(level, message);
+        const std::scoped_lock lock(_logMutex);
+        _log.emplace_back(message);
+      }) {}
+
+bool TourRunner::Play(const Tour& tour) { return Play(tour, Compile(tour)); }
+
+bool TourRunner::Play(const Tour& tour, const std::vector<Action>& actions) {
+  for (size_t index = 0; index < actions.size(); ++index) {
+    try {
+      if (index == 0) Frames(1);
+      actions[index](*this);
+    } catch (const std::exception& error) {
+      ReportFailure(tour.steps[index], error);
+      return false;
+    }
+  }
+  return true;
+}
+
+std::vector<TourRunner::Action> TourRunner::Compile(const Tour& tour) {
   std::vector<Action> actions;
   for (const TourStep& step : tour.steps) {
     try {
@@ -99,26 +127,8 @@ bool TourRunner::Run(const Tour& tour, const Options& options) {
       throw TourError(Format("{0}\n  {1}", step.place, error.what()));
     }
   }
-
-  TourRunner runner(options);
-  for (size_t index = 0; index < actions.size(); ++index) {
-    try {
-      if (index == 0) runner.Frames(1);
-      actions[index](runner);
-    } catch (const std::exception& error) {
-      runner.ReportFailure(tour.steps[index], error);
-      return false;
-    }
-  }
-  return true;
+  return actions;
 }
-
-TourRunner::TourRunner(const Options& options)
-    : _player(options, [this](LogLevel level, std::string_view message) {
-        Log::WriteToStandardError(level, message);
-        const std::scoped_lock lock(_logMutex);
-        _log.emplace_back(message);
-      }) {}
 
 TourRunner::Action TourRunner::Compile(const TourStep& step) {
   const std::pair<std::string_view, std::function<Action(const std::vector<std::string>&)>>

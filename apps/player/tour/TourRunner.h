@@ -20,12 +20,21 @@ class TourRunner {
   /// screenshot. A malformed step throws before the player starts.
   static bool Run(const Tour& tour, const Options& options);
 
+  /// A player of its own, for a caller that goes on from where a tour leaves it. With `echoLog`
+  /// false the module's log reaches the tour's log-waits only.
+  explicit TourRunner(const Options& options, bool echoLog = true);
+
+  /// Plays the steps on this runner's player, as `Run` does.
+  bool Play(const Tour& tour);
+  Player& GetPlayer() { return _player; }
+
  private:
   using Action = std::function<void(TourRunner&)>;
 
-  explicit TourRunner(const Options& options);
-
+  /// Throws, with the line, for a malformed step.
+  static std::vector<Action> Compile(const Tour& tour);
   static Action Compile(const TourStep& step);
+  bool Play(const Tour& tour, const std::vector<Action>& actions);
   void ReportFailure(const TourStep& step, const std::exception& error);
 
   void Wait(std::string name, std::optional<Seconds> limit);
