@@ -79,9 +79,8 @@ inline PixelRect FromTop(const Bitmap& picture, PixelRect area) {
 
 /// How far the capture's bottom right corner is from the watermark art, scaled as the lens
 /// settings place it (at most 32 % of the width and 10 % of the height, nine tenths opaque),
-/// where the art is opaque (a badge may be mostly translucent, so a fortieth of it is enough): the
-/// mean difference, of 255, at the best margin from the edges. The margin is 24 of the capture
-/// canvas's units, which are a little larger than pixels.
+/// where the art is opaque: the mean difference, of 255, at the best margin from the edges. The
+/// margin is 24 of the capture canvas's units, which are a little larger than pixels.
 inline double WatermarkDifference(const Tour& tour, const Bitmap& capture) {
   const Bitmap art = DecodePicture(*BundleReader(tour.lenses).Read(tour.watermark), "art");
   const double scale =
@@ -102,7 +101,8 @@ inline double WatermarkDifference(const Tour& tour, const Bitmap& capture) {
         ++count;
       }
     }
-    if (count > width * height / 10) best = std::min(best, 255 * sum / (3.0 * count));
+    // A mark on a translucent pill may be opaque over a twenty-fifth of its area only.
+    if (count > width * height / 25) best = std::min(best, 255 * sum / (3.0 * count));
   }
   return best;
 }
@@ -120,8 +120,12 @@ inline void ExpectCaptureOf(const Tour& tour, const Bitmap& capture, const Bitma
         << "A control at " << control.x << ", " << control.y << " is in the capture.";
   }
   if (!tour.opaqueWatermark) return;
-  EXPECT_LT(WatermarkDifference(tour, capture), 40) << "No watermark in the corner.";
-  EXPECT_GT(WatermarkDifference(tour, screen), 40) << "The screen shows the watermark.";
+  // A video's encoder smears a mark's thin strokes, so the mark is told by how much nearer the
+  // capture's corner is to it than the screen's.
+  const double screenDifference = WatermarkDifference(tour, screen);
+  EXPECT_LT(WatermarkDifference(tour, capture), 0.6 * screenDifference)
+      << "No watermark in the corner.";
+  EXPECT_GT(screenDifference, 60) << "The screen shows the watermark.";
 }
 
 /// The one photo in the gallery is the screen as the shutter was tapped, without its controls and
