@@ -14,13 +14,16 @@ class FixedDirections : public Service<IEffectDirectionProvider> {
   SignageDirection GetEffectDirection() const override { return effect; }
   float GetSignageAngle() const override { return 0; }
   float GetEffectAngle() const override { return 0; }
-  float GetSignageDistance() const override { return -1; }
-  float GetEffectDistance() const override { return -1; }
-  bool IsTrackingArEffectTarget() const override { return false; }
+  float GetSignageDistance() const override { return signageDistance; }
+  float GetEffectDistance() const override { return effectDistance; }
+  bool IsTrackingArEffectTarget() const override { return isTrackingEffect; }
   bool IsTrackingSignageOnly() const override { return false; }
 
   SignageDirection signage = SignageDirection::None;
   SignageDirection effect = SignageDirection::None;
+  float signageDistance = -1;
+  float effectDistance = -1;
+  bool isTrackingEffect = false;
 };
 
 }  // namespace miravo

@@ -23,6 +23,7 @@
 #include "shell/lifecycle/IToBeFixedCleaner.h"
 #include "shell/startup/UserGlobalSetting.h"
 #include "support/FixedDirections.h"
+#include "support/FixedSignage.h"
 #include "support/tracking/MarkerTracker.h"
 #include "ui/UiTest.h"
 
@@ -54,17 +55,6 @@ struct Directions : FixedDirections {
   void SetTrackingTarget(Ref<Transform> target) override { effectTarget = std::move(target); }
   bool IsTrackingArEffectTarget() const override { return static_cast<bool>(effectTarget); }
   Ref<Transform> effectTarget;
-};
-
-/// The venue's zone answer, which the test sets.
-struct Signage : Service<ISelvikSignageController> {
-  bool IsInitialized() const override { return true; }
-  void Initialize(Ref<SelvikLensViewUiPanel>, AreaFilters,
-                  Ref<RududAvurSettingDataRepositoryModel>) override {}
-  void ShowFilter(const std::string&) override {}
-  void UpdateSignage() override {}
-  bool IsInValidZone() override { return inZone; }
-  bool inZone = true;
 };
 
 struct Zones : Service<IValidViewAreaManager> {
@@ -196,7 +186,7 @@ class AreaTrackingTest : public UiTest {
   Ref<TextConfigLoader> _config = Make<TextConfigLoader>();
   Ref<Cleaner> _cleaner = Make<Cleaner>();
   Ref<Directions> _directions = Make<Directions>();
-  Ref<Signage> _signage = Make<Signage>();
+  Ref<FixedSignage> _signage = Make<FixedSignage>();
   Ref<Zones> _zones = Make<Zones>();
   Ref<AreaTargetTrackingService> _service;
   Ref<IArStatusManager> _status;

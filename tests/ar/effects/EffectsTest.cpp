@@ -18,6 +18,7 @@
 #include "shell/objects/SceneObjectManager.h"
 #include "support/AppTest.h"
 #include "support/FixedDirections.h"
+#include "support/FixedSignage.h"
 
 namespace miravo {
 namespace {
@@ -93,16 +94,6 @@ class MagicTrackingTest : public AppTest {
     Ref<Transform> effectTarget;
     Ref<Transform> signageTarget;
   };
-  struct Signage : Service<ISelvikSignageController> {
-    bool IsInitialized() const override { return true; }
-    void Initialize(Ref<SelvikLensViewUiPanel>, AreaFilters,
-                    Ref<RududAvurSettingDataRepositoryModel>) override {}
-    void ShowFilter(const std::string&) override {}
-    void UpdateSignage() override {}
-    bool IsInValidZone() override { return inZone; }
-    bool inZone = false;
-  };
-
   MagicTrackingTest() {
     RegisterContentComponents();
     RegisterArComponents();
@@ -177,7 +168,8 @@ TEST_F(MagicTrackingTest, TheMenuHidesTheEffectAndActiveShowsItOnlyWhileTracked)
 }
 
 TEST_F(MagicTrackingTest, TheVenuePointsAtTheSignageOnlyOutsideTheZone) {
-  const auto signage = Make<Signage>();
+  const auto signage = Make<FixedSignage>();
+  signage->inZone = false;
   const auto service = Service<SelvikArEffectHandler>(Ref<ISelvikSignageController>(signage));
   service->ChangeArMagic("Fire");
   EXPECT_EQ(_targets->effectTarget.Get(), &At("Fire/View"));

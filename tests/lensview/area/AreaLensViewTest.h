@@ -30,6 +30,7 @@
 #include "hostbridge/analytics/IAAManager.h"
 #include "hostbridge/messaging/HostLifeCycleEventSignalBus.h"
 #include "lensview/LensViewComponents.h"
+#include "lensview/LensViewDoubles.h"
 #include "lensview/capture/IScreenShotService.h"
 #include "lensview/capture/IVideoRecordService.h"
 #include "lensview/signals/LensViewStateHandler.h"
@@ -49,29 +50,11 @@
 #include "shell/records/UserRecords.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/usersettings/UserSettingService.h"
+#include "support/FixedDirections.h"
 #include "support/tracking/MarkerTracker.h"
 #include "ui/UiTest.h"
 
 namespace miravo::testing {
-
-/// Serves each configuration model from its text, by type.
-struct TextConfigs : Service<IConfigLoader> {
-  Task<Ref<Object>> GetModelAsync(const ConfigModelType* type, bool) override {
-    const auto found = texts.find(type->type);
-    if (found == texts.end()) throw InvalidDataError("No " + type->name + " in this test.");
-    return TaskOf(type->parse(found->second, type->name));
-  }
-  template <class T>
-  void Set(std::string text) {
-    texts[typeid(T)] = std::move(text);
-  }
-  std::map<std::type_index, std::string> texts;
-};
-
-struct HoldingPorta : Service<IPorta> {
-  Task<bool> IsValid(Ref<Container>, Ref<IPortaConfig>) override { return TaskOf(true); }
-  Task<bool> IsValid(Ref<IPortaConfig>) override { return TaskOf(true); }
-};
 
 /// Makes the area's object with its base model and the edition's component, as the factory does,
 /// but with no dataset: the tests report the tracking state themselves.
@@ -94,19 +77,14 @@ struct AreaFactory : Service<IAreaTargetFactory>, IInjectable {
   Ref<Container> container;
 };
 
-struct Directions : Service<IEffectDirectionProvider> {
-  void SetTrackingTarget(Ref<Transform>) override {}
-  void SetTrackingSignageTarget(Ref<Transform>) override {}
-  SignageDirection GetSignageDirection() const override { return signage; }
-  SignageDirection GetEffectDirection() const override { return effect; }
-  float GetSignageAngle() const override { return 0; }
-  float GetEffectAngle() const override { return 0; }
-  float GetSignageDistance() const override { return 12; }
-  float GetEffectDistance() const override { return 3; }
-  bool IsTrackingArEffectTarget() const override { return true; }
-  bool IsTrackingSignageOnly() const override { return false; }
-  SignageDirection effect = SignageDirection::Forward;
-  SignageDirection signage = SignageDirection::Forward;
+/// The effect and the signage ahead, 3 and 12 metres away.
+struct Directions : FixedDirections {
+  Directions() {
+    effect = signage = SignageDirection::Forward;
+    effectDistance = 3;
+    signageDistance = 12;
+    isTrackingEffect = true;
+  }
 };
 
 struct Sun : Service<ISunConditionService> {
@@ -124,65 +102,8 @@ struct Brightness : Service<IExposureController> {
   float value = 0;
 };
 
-struct Shots : Service<IScreenShotService> {
-  Ref<Texture> ScreenShot() const override { return nullptr; }
-  void StartTakeScreenShot() override {
-    ++taken;
-    OnScreenshotTaken.Raise();
-  }
-  int taken = 0;
-};
-
-/// Records until told to stop.
-struct Recorder : Service<IVideoRecordService> {
-  bool IsRecording() const override { return recording; }
-  float CurrentRecordingTime() const override { return time; }
-  const std::string& MediaPath() const override { return path; }
-  bool IsMediaComplete() const override { return false; }
-  Task<> StartRecording() override {
-    if (recording) return {};
-    recording = true;
-    ++starts;
-    OnStartRecording.Raise();
-    return {};
-  }
-  void StopRecording() override {
-    if (!recording) return;
-    if (onStop) onStop();
-    ++stops;
-    recording = false;
-    OnStopRecording.Raise();
-  }
-  float GetRecordingTimeRatio() const override { return time / 120; }
-  bool recording = false;
-  float time = 0;
-  int starts = 0;
-  int stops = 0;
-  std::string path;
-  /// Called as a recording stops, before it has.
-  std::function<void()> onStop;
-};
-
-struct Edition : Service<IGameManager> {
-  Task<> StartService() override { return {}; }
-  void Exit() override { ++exits; }
-  int exits = 0;
-};
-
-struct Analytics : Service<IAAManager> {
-  void FireAnalyticEvent(ValueContent& value) override { names.push_back(value.name); }
-  std::vector<std::string> names;
-};
-
-template <class T>
-struct HeldRecord : Service<IUpdatableRepository<T>> {
-  Task<> Update(Ref<T> instance) override {
-    record = std::move(instance);
-    return {};
-  }
-  Task<Ref<T>> GetAsync() override { return TaskOf(record); }
-  Ref<T> record = Make<T>();
-};
+/// A widget's path below the lens view's safe area.
+inline std::string In(std::string_view path) { return "Container/SafeArea/" + std::string(path); }
 
 /// An area lens view over the real status, system state, area tracking service (with its
 /// timers), data provider, sound and signal bus, with the phone's services as test doubles.

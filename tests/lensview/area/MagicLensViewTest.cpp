@@ -43,10 +43,6 @@ constexpr std::string_view kEffect =
     R"({"ArEffectDirector": {"_playableDirector": "."}, "TimelineDirector": {}})";
 
 constexpr std::string_view kDeck = "InfoHalfDeck";
-constexpr std::string_view kSafe = "Container/SafeArea/";
-
-std::string In(std::string_view path) { return std::string(kSafe) + std::string(path); }
-
 class MagicLensViewTest : public AreaLensViewTest {
  protected:
   MagicLensViewTest() : AreaLensViewTest("RududAvurLensViewPage") {

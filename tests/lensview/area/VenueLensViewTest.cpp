@@ -62,9 +62,6 @@ struct Zones : Service<IValidViewAreaManager> {
   int spawned = 0;
 };
 
-constexpr std::string_view kSafe = "Container/SafeArea/";
-std::string In(std::string_view path) { return std::string(kSafe) + std::string(path); }
-
 class VenueLensViewTest : public AreaLensViewTest {
  protected:
   VenueLensViewTest() : AreaLensViewTest("SelvikLensViewPage") {

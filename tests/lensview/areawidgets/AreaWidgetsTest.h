@@ -21,6 +21,7 @@
 #include "content/config/IConfigLoader.h"
 #include "hostbridge/messaging/HostLifeCycleEventSignalBus.h"
 #include "lensview/LensViewComponents.h"
+#include "lensview/LensViewDoubles.h"
 #include "lensview/capture/IScreenShotService.h"
 #include "lensview/capture/IVideoRecordService.h"
 #include "lensview/signage/ISelvikSignageController.h"
@@ -32,29 +33,11 @@
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Carousel.h"
 #include "shell/lifecycle/ToBeFixedCleaner.h"
+#include "support/FixedDirections.h"
+#include "support/FixedSignage.h"
 #include "ui/UiTest.h"
 
 namespace miravo {
-
-/// Serves each configuration model from its text, by type.
-struct TextConfigs : Service<IConfigLoader> {
-  Task<Ref<Object>> GetModelAsync(const ConfigModelType* type, bool) override {
-    const auto found = texts.find(type->type);
-    if (found == texts.end()) throw InvalidDataError("No " + type->name + " in this test.");
-    return TaskOf(type->parse(found->second, type->name));
-  }
-  template <class T>
-  void Set(std::string text) {
-    texts[typeid(T)] = std::move(text);
-  }
-  std::map<std::type_index, std::string> texts;
-};
-
-/// Every condition holds.
-struct HoldingPorta : Service<IPorta> {
-  Task<bool> IsValid(Ref<Container>, Ref<IPortaConfig>) override { return TaskOf(true); }
-  Task<bool> IsValid(Ref<IPortaConfig>) override { return TaskOf(true); }
-};
 
 /// A state that reports are written into, and raised, as the real one does.
 struct SystemStates : Service<ISystemStateManager> {
@@ -71,18 +54,11 @@ struct SystemStates : Service<ISystemStateManager> {
 };
 
 /// Where the effect lies is what the test sets.
-struct Directions : Service<IEffectDirectionProvider> {
-  void SetTrackingTarget(Ref<Transform>) override {}
-  void SetTrackingSignageTarget(Ref<Transform>) override {}
-  SignageDirection GetSignageDirection() const override { return SignageDirection::None; }
-  SignageDirection GetEffectDirection() const override { return effect; }
-  float GetSignageAngle() const override { return 0; }
-  float GetEffectAngle() const override { return 0; }
-  float GetSignageDistance() const override { return -1; }
-  float GetEffectDistance() const override { return -1; }
-  bool IsTrackingArEffectTarget() const override { return true; }
-  bool IsTrackingSignageOnly() const override { return false; }
-  SignageDirection effect = SignageDirection::Forward;
+struct Directions : FixedDirections {
+  Directions() {
+    effect = SignageDirection::Forward;
+    isTrackingEffect = true;
+  }
 };
 
 struct Session : Service<IARService> {
@@ -95,51 +71,12 @@ struct EffectHandler : Service<IArEffectHandler> {
   void SetAreaTarget(Ref<SceneObject>) override {}
 };
 
-struct Signage : Service<ISelvikSignageController> {
-  bool IsInitialized() const override { return true; }
-  void Initialize(Ref<SelvikLensViewUiPanel>, AreaFilters,
-                  Ref<RududAvurSettingDataRepositoryModel>) override {}
-  void ShowFilter(const std::string& filterId) override { shown.push_back(filterId); }
-  void UpdateSignage() override {}
-  bool IsInValidZone() override { return true; }
-  std::vector<std::string> shown;
-};
-
-struct Shots : Service<IScreenShotService> {
-  Ref<Texture> ScreenShot() const override { return nullptr; }
-  void StartTakeScreenShot() override { ++taken; }
-  int taken = 0;
-};
-
-struct Recorder : Service<IVideoRecordService> {
-  bool IsRecording() const override { return recording; }
-  float CurrentRecordingTime() const override { return 0; }
-  const std::string& MediaPath() const override { return path; }
-  bool IsMediaComplete() const override { return false; }
-  Task<> StartRecording() override {
-    if (!recording) ++starts;
-    recording = true;
-    return {};
-  }
-  void StopRecording() override { recording = false; }
-  float GetRecordingTimeRatio() const override { return 0; }
-  bool recording = false;
-  int starts = 0;
-  std::string path;
-};
-
 /// Counts the signals that the test listens to.
 struct Counter : Object {
   void Count() { ++count; }
   void Note(int index) { indices.push_back(index); }
   int count = 0;
   std::vector<int> indices;
-};
-
-struct Edition : Service<IGameManager> {
-  Task<> StartService() override { return {}; }
-  void Exit() override { ++exits; }
-  int exits = 0;
 };
 
 /// The area target that the tracking service holds: it keeps its model and answers with the
@@ -276,7 +213,7 @@ class AreaWidgetsTest : public UiTest {
   Ref<TextConfigs> _configs = Make<TextConfigs>();
   Ref<SystemStates> _system = Make<SystemStates>();
   Ref<Directions> _directions = Make<Directions>();
-  Ref<Signage> _signage = Make<Signage>();
+  Ref<FixedSignage> _signage = Make<FixedSignage>();
   Ref<Shots> _shots = Make<Shots>();
   Ref<Recorder> _recorder = Make<Recorder>();
   Ref<Edition> _edition = Make<Edition>();

@@ -9,6 +9,7 @@
 #include "content/config/IConfigLoader.h"
 #include "hostbridge/analytics/IAAManager.h"
 #include "lensview/LensViewComponents.h"
+#include "lensview/LensViewDoubles.h"
 #include "lensview/capture/IScreenShotService.h"
 #include "lensview/capture/IVideoRecordService.h"
 #include "lensview/carousel/FilterCellController.h"
@@ -31,22 +32,8 @@
 namespace miravo {
 namespace {
 
-/// Serves each configuration model from its text, by type.
-struct TextConfigs : Service<IConfigLoader> {
-  Task<Ref<Object>> GetModelAsync(const ConfigModelType* type, bool) override {
-    const auto found = texts.find(type->type);
-    if (found == texts.end()) throw InvalidDataError("No " + type->name + " in this test.");
-    return TaskOf(type->parse(found->second, type->name));
-  }
-  template <class T>
-  void Set(std::string text) {
-    texts[typeid(T)] = std::move(text);
-  }
-  std::map<std::type_index, std::string> texts;
-};
-
 /// Every lens holds but those named.
-struct HoldingPorta : Service<IPorta> {
+struct NamingPorta : Service<IPorta> {
   Task<bool> IsValid(Ref<Container>, Ref<IPortaConfig> config) override {
     return TaskOf(!failing.contains(*dynamic_cast<ImageTargetArFilterJsonModel&>(*config).Id));
   }
@@ -58,66 +45,6 @@ struct ActiveState : Service<ISystemStateManager> {
   SystemState CurrentState() const override { return SystemState::Active; }
   SystemState PreviousState() const override { return SystemState::Active; }
   void ReportSystemStateChange(SystemState) override {}
-};
-
-struct Shots : Service<IScreenShotService> {
-  Ref<Texture> ScreenShot() const override { return nullptr; }
-  void StartTakeScreenShot() override {
-    ++taken;
-    OnScreenshotTaken.Raise();
-  }
-  int taken = 0;
-};
-
-/// Records until told to stop, as long as the test sets.
-struct Recorder : Service<IVideoRecordService> {
-  bool IsRecording() const override { return recording; }
-  float CurrentRecordingTime() const override { return time; }
-  const std::string& MediaPath() const override { return path; }
-  bool IsMediaComplete() const override { return false; }
-  Task<> StartRecording() override {
-    if (recording) return {};
-    recording = true;
-    ++starts;
-    OnStartRecording.Raise();
-    return {};
-  }
-  void StopRecording() override {
-    ++stops;
-    recording = false;
-  }
-  float GetRecordingTimeRatio() const override { return time / 120; }
-  bool recording = false;
-  float time = 0;
-  int starts = 0;
-  int stops = 0;
-  std::string path;
-};
-
-/// Leaves as the image edition does: every panel goes.
-struct Edition : Service<IGameManager> {
-  Task<> StartService() override { return {}; }
-  void Exit() override {
-    ++exits;
-    if (ui) ui->DestroyAllPanels().Forget();
-  }
-  int exits = 0;
-  Ref<IUIManager> ui;
-};
-
-struct Analytics : Service<IAAManager> {
-  void FireAnalyticEvent(ValueContent& value) override { names.push_back(value.name); }
-  std::vector<std::string> names;
-};
-
-template <class T>
-struct HeldRecord : Service<IUpdatableRepository<T>> {
-  Task<> Update(Ref<T> instance) override {
-    record = std::move(instance);
-    return {};
-  }
-  Task<Ref<T>> GetAsync() override { return TaskOf(record); }
-  Ref<T> record = Make<T>();
 };
 
 /// The lens view, with each widget that it drives, over a carousel of 100-pixel cells.
@@ -259,7 +186,7 @@ class LensViewTest : public UiTest {
   void Report(ArTrackingState state) { Status()->ReportTrackingStateChange(state); }
 
   Ref<TextConfigs> _configs = Make<TextConfigs>();
-  Ref<HoldingPorta> _porta = Make<HoldingPorta>();
+  Ref<NamingPorta> _porta = Make<NamingPorta>();
   Ref<Shots> _shots = Make<Shots>();
   Ref<Recorder> _recorder = Make<Recorder>();
   Ref<Edition> _edition = Make<Edition>();
