@@ -111,8 +111,9 @@ double Milliseconds(SteadyClock::duration time) {
 /// components, the screens and their widgets, the effects with their particles and timelines, the
 /// AR status with its directions, the sound. Left out are the drawing (the renderer's stage), the
 /// tracker's own work on the camera's picture (the tracking camera's step, which also takes the
-/// picture into the AR camera's background), and the phone's camera taking that picture (the
-/// park's, which renders the park). Workers run nothing while the plaza is followed.
+/// picture into the AR camera's background), and the world outside the phone: the park, the person
+/// walking in it and the phone's camera, which renders the park for its picture. Workers run
+/// nothing while the plaza is followed.
 void MagicLensViewFrame(benchmark::State& state) {
   const fs::path phone = fs::temp_directory_path() / "miravo-bench-magic-phone";
   fs::remove_all(phone);
@@ -141,14 +142,17 @@ void MagicLensViewFrame(benchmark::State& state) {
     return;
   }
   Renderer& renderer = AppWide<Renderer>();
-  ParkCamera& camera = player.Park()->Camera();
+  Park& park = *player.Park();
   clock.Time(renderer);
   clock.Time(*tracking);
-  clock.Time(camera);
+  for (Object* world : {static_cast<Object*>(&park), static_cast<Object*>(&park.Walker()),
+                        static_cast<Object*>(&park.Camera())}) {
+    clock.Time(*world);
+  }
 
   SteadyClock::duration drawing{};
   SteadyClock::duration tracker{};
-  SteadyClock::duration photographing{};
+  SteadyClock::duration outside{};
   int frame = 0;
   for (auto _ : state) {
     // Standing before the lanterns, swaying a little as a hand-held phone does.
@@ -156,8 +160,8 @@ void MagicLensViewFrame(benchmark::State& state) {
     const auto sway = [&](double seconds, double amount) {
       return static_cast<float>(amount * std::sin(2 * std::numbers::pi * t / seconds));
     };
-    player.Park()->Walker().Stand({1 + sway(3.1, 0.03), 1.6f + sway(2.3, 0.01), -0.5f},
-                                  90 + sway(2.7, 1.5), sway(3.7, 1));
+    park.Walker().Stand({1 + sway(3.1, 0.03), 1.6f + sway(2.3, 0.01), -0.5f}, 90 + sway(2.7, 1.5),
+                        sway(3.7, 1));
     AppWide<Workers>().WaitUntilIdle();
 
     const auto start = SteadyClock::now();
@@ -165,12 +169,13 @@ void MagicLensViewFrame(benchmark::State& state) {
     const auto whole = SteadyClock::now() - start;
     const auto drawn = clock.Take(renderer);
     const auto tracked = clock.Take(*tracking);
-    const auto photographed = clock.Take(camera);
+    const auto outsideNow =
+        clock.Take(park) + clock.Take(park.Walker()) + clock.Take(park.Camera());
     drawing += drawn;
     tracker += tracked;
-    photographing += photographed;
+    outside += outsideNow;
     state.SetIterationTime(
-        std::chrono::duration<double>(whole - drawn - tracked - photographed).count());
+        std::chrono::duration<double>(whole - drawn - tracked - outsideNow).count());
   }
   if (ObjectsNamed("FilterControl/CaptureCircle").empty()) {
     state.SkipWithError("The lanterns were lost while the frames were timed.");
@@ -179,7 +184,7 @@ void MagicLensViewFrame(benchmark::State& state) {
   const double frames = std::max<double>(1, static_cast<double>(state.iterations()));
   state.counters["drawing ms"] = Milliseconds(drawing) / frames;
   state.counters["tracker ms"] = Milliseconds(tracker) / frames;
-  state.counters["camera ms"] = Milliseconds(photographing) / frames;
+  state.counters["park ms"] = Milliseconds(outside) / frames;
 }
 BENCHMARK(MagicLensViewFrame)
     ->UseManualTime()
