@@ -56,10 +56,12 @@ frames 120
 
 /// Times the handlers of the frame's stages that belong to some owners, so that their work can be
 /// told apart from the rest of the frame's. Their handlers are wrapped where they stand, so that
-/// the order of the frame's work stays as it was; one added later is not timed.
+/// the order of the frame's work stays as it was; one added later is not timed. A wrapped handler
+/// is no longer found by its method, so the owners must not take theirs away while timed: the
+/// frames timed here leave the lens view, its camera and the park as they are.
 class OwnersClock {
  public:
-  /// Wraps the handlers of `owner` in every stage. Its time goes to `Of(owner)`.
+  /// Wraps the handlers of `owner` in every stage. Their time goes to `Take(owner)`.
   void Time(Object& owner) {
     _owners.push_back({&owner, SteadyClock::duration::zero()});
     const size_t slot = _owners.size() - 1;
