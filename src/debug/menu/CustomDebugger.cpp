@@ -41,6 +41,7 @@ void CustomDebugger::ToggleDebugMenu(bool isOn) {
   if (isOn) {
     if (!_menuTemplate) throw InvalidOperationError("The debug menu's template is not loaded.");
     const auto menu = _spawner->InstantiatePrefab(*_menuTemplate);
+    menu->SetName(_menuTemplate->Root().Name());
     menu->SetParent(_uiComponent->PanelRoot->Owner(), Keep::LocalPlacement);
     _debugMenu = menu->GetComponent<miravo::DebugMenu>();
   }

@@ -29,6 +29,7 @@ void DebugTabManagerBase::SpawnContentPanel(bool isOn) {
   const auto menu = CustomDebugger->DebugMenu();
   if (!menu) return;
   const auto content = DiContainerSpawner->InstantiatePrefab(*ContentTemplate);
+  content->SetName(ContentTemplate->Root().Name());
   // A content that the menu refuses would stay behind in the scene.
   if (!menu->RegisterDebugTab(content->GetComponent<IDebugTab>())) content->Destroy();
 }
