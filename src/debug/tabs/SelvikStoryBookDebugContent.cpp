@@ -18,15 +18,16 @@ namespace {
 /// How long the editors wait for a polygon that another call is still making.
 constexpr int kPolygonFrames = 120;
 
-/// The colour of the piece's renderer's material, opaque for a swatch; white without one.
+/// The colour that the piece's renderer draws its material in, opaque for a swatch; white without
+/// a renderer.
 Color ColourOf(const Transform& piece) {
   const auto renderer = piece.Owner().GetComponentInChildren<ObjectRenderer>(Inactive::Included);
   if (!renderer) return {};
-  Color colour = renderer->material && renderer->material->HasVector(kMainColor)
-                     ? renderer->material->GetColor(kMainColor)
-                     : renderer->color;
-  colour.a = 1;
-  return colour;
+  const Color material = renderer->material && renderer->material->HasVector(kMainColor)
+                             ? renderer->material->GetColor(kMainColor)
+                             : Color();
+  const Color tint = renderer->color;
+  return {material.r * tint.r, material.g * tint.g, material.b * tint.b, 1};
 }
 
 }  // namespace

@@ -64,7 +64,10 @@ Ref<StoryBookDebugContent> StoryBookDebugTab::FindDebugContent() {
   Logger::Log("Loading debug panel for storybook: " + world + " ");
   if (!found) return _fallbackDebugContent;
   if (_fallbackDebugContent) _fallbackDebugContent->Owner().SetActive(false);
-  return _spawner->InstantiatePrefabForComponent<StoryBookDebugContent>(*found, Owner());
+  const auto content =
+      _spawner->InstantiatePrefabForComponent<StoryBookDebugContent>(*found, Owner());
+  if (content) content->Owner().SetName(found->Root().Name());
+  return content;
 }
 
 void StoryBookDebugTab::Inject(const Injector& inject) {

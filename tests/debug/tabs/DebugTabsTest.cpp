@@ -276,7 +276,7 @@ TEST_F(DebugTabsTest, AStorybookWithToolsOfItsOwnShowsThemInsteadOfTheFallback) 
   OpenStorybook("Lake");
   Show("Lake");
   const auto tab = Menu()->Owner().GetComponentInChildren<StoryBookDebugTab>();
-  EXPECT_EQ(tab->DebugContent()->Owner().Name(), "LakeTools(Clone)");
+  EXPECT_EQ(tab->DebugContent()->Owner().Name(), "LakeTools");
   EXPECT_EQ(tab->DebugContent()->Title(), "Lake");
   EXPECT_TRUE(tab->DebugContent()->Owner().IsActiveInHierarchy());
   EXPECT_FALSE(Named(tab->Owner(), "Fallback")->IsActiveSelf());
