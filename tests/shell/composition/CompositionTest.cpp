@@ -252,6 +252,7 @@ class StorybookBindingsTest : public CompositionTest {
  protected:
   Ref<Container> InstallStorybook(std::string_view settings) {
     WriteFile("Settings.json", settings);
+    Resources().ReleaseUnused();
     const auto provider = Make<UserGlobalSettingProvider>();
     provider->UserGlobalSetting->StoryBookConfig = Make<StoryBookConfig>(FromJson<StoryBookConfig>(
         R"({"ArWorldName": "park", "Dependencies": {"BindingModules": ["GamificationOptInstall"]}})"));
