@@ -13,6 +13,7 @@ namespace {
 constexpr auto kTourHelp = R"(A tour is one step a line; NAME is the end of an active object's path:
   wait NAME [SECONDS]   wait-log TEXT [SECONDS]   frames N   screenshot FILE   tree
   tap NAME              drag NAME DX DY           key KEY    type TEXT
+  touches N             N fingers down at once along the screen's top edge, then lifted
   host JSON             pause    resume           stand X Y Z YAW PITCH
   open-module [ID]      the host's start messages again, for another world if one is given
   switch ID             leaves the storybook for the one of another entry id

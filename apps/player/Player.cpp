@@ -1,5 +1,7 @@
 #include "player/Player.h"
 
+#include <algorithm>
+
 #include "hostbridge/messaging/NativeMessageReceiver.h"
 #include "platform/core/loop/FrameLoop.h"
 #include "platform/render/Renderer.h"
@@ -33,6 +35,14 @@ class PlayerResources : public AssetLibrary {
     }
     if (!bytes) bytes = _builtIn.ReadFile(path);
     return bytes ? bytes : _player.ReadFile(path);
+  }
+
+  std::vector<std::string> ListFiles(const std::string& folder) override {
+    auto paths = _builtIn.ListFiles(folder);
+    std::ranges::copy(_player.ListFiles(folder), std::back_inserter(paths));
+    std::ranges::sort(paths);
+    paths.erase(std::ranges::unique(paths).begin(), paths.end());
+    return paths;
   }
 
  private:

@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "content/ContentComponents.h"
+#include "debug/menu/DebugMenuComponents.h"
+#include "debug/tabs/DebugTabComponents.h"
 #include "hostbridge/HostBridgeComponents.h"
 #include "platform/inject/Scopes.h"
 #include "platform/media/MediaComponents.h"
@@ -22,6 +24,8 @@ ShellTest::ShellTest() {
   RegisterContentComponents();
   RegisterShellComponents();
   RegisterUiComponents();
+  RegisterDebugMenuComponents();
+  RegisterDebugTabComponents();
 
   Phone& phone = AppWide<Phone>();
   phone.platform = PhonePlatform::Android;

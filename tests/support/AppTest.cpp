@@ -1,5 +1,6 @@
 #include "support/AppTest.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -17,6 +18,14 @@ class TestResources : public AssetLibrary {
   std::optional<std::string> ReadFile(const std::string& path) override {
     auto bytes = _own.ReadFile(path);
     return bytes ? bytes : _shipped.ReadFile(path);
+  }
+
+  std::vector<std::string> ListFiles(const std::string& folder) override {
+    auto paths = _own.ListFiles(folder);
+    std::ranges::copy(_shipped.ListFiles(folder), std::back_inserter(paths));
+    std::ranges::sort(paths);
+    paths.erase(std::ranges::unique(paths).begin(), paths.end());
+    return paths;
   }
 
  private:

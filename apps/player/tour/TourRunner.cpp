@@ -140,6 +140,7 @@ TourRunner::Action TourRunner::Compile(const TourStep& step) {
           {"tree", Bind(&TourRunner::Tree)},
           {"tap NAME", Bind(&TourRunner::Tap)},
           {"drag NAME DX DY", Bind(&TourRunner::Drag)},
+          {"touches N", Bind(&TourRunner::Touches)},
           {"key KEY", Bind(&TourRunner::PressKey)},
           {"type TEXT", Bind(&TourRunner::Type)},
           {"host JSON", Bind(&TourRunner::Host)},
@@ -239,6 +240,27 @@ void TourRunner::Drag(std::string name, float right, float up) {
     Frames(1);
   }
   AppWide<Input>().Touch(0, TouchPhase::Ended, to);
+  Frames(1);
+}
+
+void TourRunner::Touches(int count) {
+  constexpr int kMostFingers = 10;
+  if (count < 1 || count > kMostFingers) {
+    throw TourError(Format("A hand puts 1 to {0} fingers down, not {1}.", kMostFingers, count));
+  }
+  const Vec2 size = AppWide<Screen>().Size();
+  std::vector<Vec2> points;
+  for (int finger = 0; finger < count; ++finger) {
+    points.emplace_back(size.x * static_cast<float>(finger + 1) / static_cast<float>(count + 1),
+                        size.y * 0.985f);
+  }
+  for (int finger = 0; finger < count; ++finger) {
+    AppWide<Input>().Touch(finger, TouchPhase::Began, points[static_cast<size_t>(finger)]);
+  }
+  Frames(kTapFrames);
+  for (int finger = 0; finger < count; ++finger) {
+    AppWide<Input>().Touch(finger, TouchPhase::Ended, points[static_cast<size_t>(finger)]);
+  }
   Frames(1);
 }
 

@@ -44,6 +44,9 @@ class TourRunner {
   void Tree();
   void Tap(std::string name);
   void Drag(std::string name, float right, float up);
+  /// Fingers along the top edge of the screen, above the safe area, all down at once for a few
+  /// frames and then lifted together.
+  void Touches(int count);
   void PressKey(Key key);
   void Type(std::string text);
   void Host(std::string message);

@@ -1,18 +1,25 @@
 #pragma once
 
 #include "hostbridge/location/Location.h"
+#include "platform/core/loop/AppWide.h"
 
 namespace miravo {
 
-/// The emulator's position of the visitor, in WGS-84, which a debug tool may pin elsewhere.
+/// The emulator's position of the visitor, in WGS-84. Every record is a view of the one position
+/// of the run: what a debug tool pins is what the emulator answers from then on.
 class StubNativeLocation {
  public:
-  void SetLocation(Location location) { _pinnedLocation = location; }
-  Location GetLocation() const { return _pinnedLocation; }
+  /// In the park.
+  static constexpr double kDefaultLat = 22.249176;
+  static constexpr double kDefaultLng = 114.168285;
+
+  void SetLocation(Location location) { AppWide<Pinned>().location = location; }
+  Location GetLocation() const { return AppWide<Pinned>().location; }
 
  private:
-  /// In the park.
-  Location _pinnedLocation{22.249176, 114.168285, 0};
+  struct Pinned {
+    Location location{kDefaultLat, kDefaultLng, 0};
+  };
 };
 
 }  // namespace miravo

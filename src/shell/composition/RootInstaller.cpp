@@ -3,6 +3,7 @@
 #include "ar/camera/CameraRigInstance.h"
 #include "content/bundles/AppVersionModel.h"
 #include "content/resources/UiComponent.h"
+#include "debug/menu/CustomDebugger.h"
 #include "hostbridge/login/StorybookStarterNativeService.h"
 #include "hostbridge/messaging/HostLifeCycleEventSignalBus.h"
 #include "platform/media/audio/AudioMixer.h"
@@ -36,6 +37,7 @@ void RootInstaller::InstallBindings(Container& container) {
   container.Bind<ToBeFixedCleaner>().AsInterfacesAndSelf();
   if (AppSymbols::Environment() != EnvironmentEnum::PRODUCTION) {
     container.Bind<SceneContextDiContainerSpawner>().AsInterfacesAndSelf();
+    container.Bind<CustomDebugger>().AsInterfaces();
   }
 }
 

@@ -18,6 +18,7 @@
 #include "content/update/PatchUpdateManager.h"
 #include "content/update/PatchUpdateSignalBus.h"
 #include "content/update/UpdateCommandGenerators.h"
+#include "debug/tabs/DebugTabManagers.h"
 #include "foundation/utilities/Logger.h"
 #include "gameplay/actions/EventActionHandlers.h"
 #include "gameplay/actions/EventActionRouter.h"
@@ -102,6 +103,12 @@ void VantorProjectInstaller::InstallBindings(Container& container) {
   container.Bind<AssetBundleUpdateCommandGenerator>().AsInterfacesAndSelf();
   container.Bind<ConfigUpdateCommandGenerator>().AsInterfacesAndSelf();
   container.Bind<LocationProvider>().AsInterfacesAndSelf();
+  if (AppSymbols::Environment() != EnvironmentEnum::PRODUCTION) {
+    container.Bind<UserDebugTabManager>().AsInterfacesAndSelf();
+    container.Bind<GpsDebugTabManager>().AsInterfacesAndSelf();
+    // Without it the storybook's own tools would be out of reach.
+    container.Bind<StoryBookDebugTabManager>().AsInterfacesAndSelf();
+  }
   if (AppSymbols::DebugSymbols().DEBUG_ADOBE_ANALYTICS) {
     container.Bind<AAManager>()
         .As<IAAManager, AAManager>()

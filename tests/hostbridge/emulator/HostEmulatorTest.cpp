@@ -89,12 +89,15 @@ TEST_F(HostEmulatorTest, RemembersTheMapConsentInTheStoredSettings) {
   EXPECT_EQ(nextRun.GetText("MIRAVO_BaiduMapPermission"), "true");
 }
 
-TEST_F(HostEmulatorTest, GivesTheDefaultPositionWhateverADebugToolPinned) {
-  StubNativeLocation debugTool;
-  debugTool.SetLocation({35.0, 139.0, 0});
-  const Location location = Await(LocationProvider().GetLocation());
+TEST_F(HostEmulatorTest, GivesTheDefaultPositionUntilADebugToolPinsAnother) {
+  const auto located = [&] { return Await(LocationProvider().GetLocation()); };
+  Location location = located();
   EXPECT_LT(LocationUtility::Distance(location.Lat, location.Lng, 22.249176, 114.168285), 5);
-  EXPECT_EQ(debugTool.GetLocation().Lat, 35.0);
+
+  StubNativeLocation().SetLocation({22.3, 114.2, 0});
+  location = located();
+  EXPECT_LT(LocationUtility::Distance(location.Lat, location.Lng, 22.3, 114.2), 5);
+  EXPECT_EQ(StubNativeLocation().GetLocation().Lat, 22.3);
 }
 
 TEST_F(HostEmulatorTest, GivesTheFixedCollectibleConfiguration) {

@@ -20,6 +20,8 @@
 #include "content/ContentComponents.h"
 #include "content/bundles/AppVersionModel.h"
 #include "content/resources/UiComponent.h"
+#include "debug/menu/CustomDebugger.h"
+#include "debug/tabs/DebugTabManagers.h"
 #include "gameplay/actions/IEventActionRouter.h"
 #include "hostbridge/analytics/AAManager.h"
 #include "hostbridge/analytics/DebugAAManagerDecorator.h"
@@ -194,6 +196,7 @@ TEST_F(CompositionTest, ADevelopmentBuildGetsTheSceneSpawner) {
   const auto container = Make<Container>();
   InstallRoot("DEVELOPMENT", *container);
   EXPECT_TRUE(container->Binds<SceneContextDiContainerSpawner>());
+  EXPECT_TRUE(container->Binds<CustomDebugger>());
   EXPECT_TRUE(container->Binds<ToBeFixedCleaner>());
   container->Dispose();
 }
@@ -202,6 +205,7 @@ TEST_F(CompositionTest, AProductionBuildGetsNoSceneSpawner) {
   const auto container = Make<Container>();
   InstallRoot("PRODUCTION", *container);
   EXPECT_FALSE(container->Binds<SceneContextDiContainerSpawner>());
+  EXPECT_FALSE(container->Binds<CustomDebugger>());
   EXPECT_TRUE(container->Binds<ToBeFixedCleaner>());
   container->Dispose();
 }
@@ -248,6 +252,7 @@ class StorybookBindingsTest : public CompositionTest {
  protected:
   Ref<Container> InstallStorybook(std::string_view settings) {
     WriteFile("Settings.json", settings);
+    Resources().ReleaseUnused();
     const auto provider = Make<UserGlobalSettingProvider>();
     provider->UserGlobalSetting->StoryBookConfig = Make<StoryBookConfig>(FromJson<StoryBookConfig>(
         R"({"ArWorldName": "park", "Dependencies": {"BindingModules": ["GamificationOptInstall"]}})"));
@@ -259,7 +264,7 @@ class StorybookBindingsTest : public CompositionTest {
                                ->GetComponent<VantorProjectInstaller>();
     project->Inject(*installer);
     const auto scene = Make<Container>(project);
-    _containers = {scene, project};
+    _containers.insert(_containers.end(), {scene, project});
     installer->InstallBindings(*scene);
     return scene;
   }
@@ -289,6 +294,16 @@ TEST_F(StorybookBindingsTest, TheStorybookRoutesEachEventActionToItsHandler) {
   }
   EXPECT_THAT(names, ElementsAre("OpenUrl", "OpenUrlAbsolute", "SavePlayerPrefs", "Panel"));
   EXPECT_TRUE(scene->Resolve<IEventActionRouter>());
+}
+
+TEST_F(StorybookBindingsTest, OnlyABuildOutsideProductionGetsTheDebugTabs) {
+  AppWide<Phone>().platform = PhonePlatform::Android;
+  for (const bool isProduction : {false, true}) {
+    const auto scene = InstallStorybook(isProduction ? R"({"Environment": "PRODUCTION"})" : "{}");
+    EXPECT_EQ(scene->Binds<UserDebugTabManager>(), !isProduction);
+    EXPECT_EQ(scene->Binds<GpsDebugTabManager>(), !isProduction);
+    EXPECT_EQ(scene->Binds<StoryBookDebugTabManager>(), !isProduction);
+  }
 }
 
 TEST_F(StorybookBindingsTest, AStandaloneRunWithoutAPhoneSystemIsNotComposed) {

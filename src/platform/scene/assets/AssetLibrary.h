@@ -91,6 +91,9 @@ class AssetLibrary : public Object {
 
   /// None when there is no such file.
   virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+  /// The paths of the files below a folder, at any depth, in name order. A library that cannot
+  /// list its files gives none.
+  virtual std::vector<std::string> ListFiles(const std::string& /*folder*/) { return {}; }
 
  private:
   using Key = std::pair<std::type_index, std::string>;

@@ -1,5 +1,6 @@
 #include "platform/scene/assets/FolderAssets.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace miravo {
@@ -28,6 +29,22 @@ std::optional<std::string> FolderAssets::ReadFile(const std::string& path) {
     throw IoError(Format("Cannot read '{0}'.", fullPath.string()));
   }
   return bytes;
+}
+
+std::vector<std::string> FolderAssets::ListFiles(const std::string& folder) {
+  const auto relative = std::filesystem::path(folder).lexically_normal();
+  if (relative.is_absolute() || (!relative.empty() && *relative.begin() == "..")) return {};
+  std::vector<std::string> paths;
+  std::error_code failed;
+  std::filesystem::recursive_directory_iterator walk(_folder / relative, failed);
+  for (const std::filesystem::recursive_directory_iterator end; !failed && walk != end;
+       walk.increment(failed)) {
+    if (walk->is_regular_file(failed) && !walk->is_symlink(failed)) {
+      paths.push_back(walk->path().lexically_relative(_folder).generic_string());
+    }
+  }
+  std::ranges::sort(paths);
+  return paths;
 }
 
 void SetResources(Ref<AssetLibrary> library) {

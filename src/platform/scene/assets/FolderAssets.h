@@ -13,6 +13,8 @@ class FolderAssets : public AssetLibrary {
   explicit FolderAssets(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
   std::optional<std::string> ReadFile(const std::string& path) override;
+  /// Follows no link out of the folder.
+  std::vector<std::string> ListFiles(const std::string& folder) override;
 
  private:
   std::filesystem::path _folder;
