@@ -2,6 +2,8 @@
 
 #include "ar/ArComponents.h"
 #include "content/ContentComponents.h"
+#include "debug/environment/EnvironmentComponents.h"
+#include "debug/profiler/ProfilerComponents.h"
 #include "gameplay/GameplayComponents.h"
 #include "gameplay/collection/CollectionComponents.h"
 #include "gameplay/gamification/GamificationComponents.h"
@@ -49,6 +51,8 @@ void ModuleLaunch::RegisterComponents() {
   RegisterLensViewComponents();
   RegisterPreviewComponents();
   RegisterLensViewPanelComponents();
+  RegisterEnvironmentComponents();
+  RegisterProfilerComponents();
 }
 
 void ModuleLaunch::Start() {
