@@ -140,6 +140,7 @@ TourRunner::Action TourRunner::Compile(const TourStep& step) {
           {"resume", Bind(&TourRunner::Resume)},
           {"stand X Y Z YAW PITCH", Bind(&TourRunner::Stand)},
           {"park-time DATE-TIME", Bind(&TourRunner::SetParkTime)},
+          {"time-scale FACTOR", Bind(&TourRunner::SetTimeScale)},
           {"expect torch|session|gallery|files VALUE", Bind(&TourRunner::Expect)},
       };
   if (step.verb == "open-module") {
@@ -336,6 +337,14 @@ void TourRunner::SetParkTime(std::string dateTime) {
   const auto offset = std::chrono::duration_cast<DateTime::duration>(
       std::chrono::duration<double, std::ratio<3600>>(Park::kParkTimeOffsetHours));
   AppWide<Clock>().SetUtcNow(*parkTime - offset);
+  Frames(1);
+}
+
+void TourRunner::SetTimeScale(float factor) {
+  if (factor <= 0 || factor > 100) {
+    throw TourError("A time scale is above 0 and at most 100.");
+  }
+  AppWide<Clock>().SetTimeScale(factor);
   Frames(1);
 }
 

@@ -52,6 +52,7 @@ class TourRunner {
   /// From here on the calendar is the park's (UTC + 8 h) from this moment, and moves with the
   /// frames, so that a tour sees the same day or night wherever and whenever it runs.
   void SetParkTime(std::string dateTime);
+  void SetTimeScale(float factor);
 
   /// The service of the running storybook's container; none without a storybook or the service.
   template <class T>
