@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/core/base/Enums.h"
+#include "platform/core/base/Errors.h"
 #include "platform/core/base/Strings.h"
 #include "player/Player.h"
 #include "player/camera/CameraSource.h"
@@ -29,6 +31,12 @@ PixelSize ParseSize(const std::string& text) {
     throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, each from 64 to 4096");
   };
   return {side(0), side(1)};
+}
+
+std::string SwitchList() {
+  std::string text;
+  for (const auto& name : BuildSwitchNames()) text += (text.empty() ? "" : ", ") + name;
+  return text;
 }
 
 void DeclareOptions(CLI::App& commandLine, Options& options) {
@@ -98,6 +106,35 @@ void DeclareOptions(CLI::App& commandLine, Options& options) {
                   "The module's resources as the app ships them (default: resources/)")
       ->check(CLI::ExistingDirectory)
       ->option_text("DIR");
+  commandLine
+      .add_option_function<std::string>(
+          "--environment",
+          [&](const std::string& name) {
+            options.buildSettings.environment = ParseEnum<EnvironmentEnum>(name);
+          },
+          "The build's environment: DEVELOPMENT or PRODUCTION (default: as the resources' build "
+          "settings say)")
+      ->check(CLI::IsMember({"DEVELOPMENT", "PRODUCTION"}))
+      ->option_text("NAME");
+  commandLine
+      .add_option_function<std::vector<std::string>>(
+          "--switch",
+          [&](const std::vector<std::string>& texts) {
+            for (const auto& text : texts) {
+              options.buildSettings.switches.push_back(ParseBuildSwitch(text));
+            }
+          },
+          "Turns a build switch on, or off with =off; may be repeated. The switches: " +
+              SwitchList())
+      ->check([](const std::string& text) {
+        try {
+          ParseBuildSwitch(text);
+          return std::string();
+        } catch (const ArgumentError& error) {
+          return std::string(error.what());
+        }
+      })
+      ->option_text("NAME[=on|off]");
   commandLine
       .add_option("--content", options.content,
                   "The content tree that the player serves (default: build/content)")

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/device/Phone.h"
+#include "player/BuildSettings.h"
 
 namespace miravo {
 
@@ -22,6 +23,8 @@ struct Options {
   /// and then in the resources.
   std::filesystem::path scene;
   std::filesystem::path resources;
+  /// Laid over the build settings of `resources`.
+  BuildSettingsChoice buildSettings;
   /// The player's own, such as the host app's home page.
   std::filesystem::path playerAssets;
 

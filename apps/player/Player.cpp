@@ -1,8 +1,12 @@
 #include "player/Player.h"
 
 #include <algorithm>
+#include <map>
 
+#include "debug/environment/ManuallySetEnviromentUiController.h"
 #include "hostbridge/messaging/NativeMessageReceiver.h"
+#include "platform/core/base/Enums.h"
+#include "platform/core/json/Json.h"
 #include "platform/core/loop/FrameLoop.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
@@ -11,9 +15,13 @@
 #include "player/camera/CameraSource.h"
 #include "player/phone/SimulatedPhone.h"
 #include "shell/launch/ModuleLaunch.h"
+#include "shell/settings/AppSymbols.h"
 
 namespace miravo {
 namespace {
+
+constexpr std::string_view kSettingsFile = "Settings.json";
+constexpr std::string_view kServersFile = "EnvironmentServers.json";
 
 /// The built-in resources, with the files beside a scene of the player's own laid over them, and
 /// the player's own assets below them.
@@ -25,9 +33,25 @@ class PlayerResources : public AssetLibrary {
                          : std::optional<FolderAssets>(
                                std::filesystem::absolute(options.scene).parent_path())),
         _builtIn(options.resources),
-        _player(options.playerAssets) {}
+        _player(options.playerAssets),
+        _buildSettings(options.buildSettings) {}
 
+  /// The content servers of the developer's start screen, unless the resources give their own.
+  void SetEnvironmentServers(std::string json) { _environmentServers = std::move(json); }
+
+  /// The files as they are, but the build settings with the person's choice laid over them, and
+  /// the start screen's servers where the resources give none.
   std::optional<std::string> ReadFile(const std::string& path) override {
+    if (path == kSettingsFile && !_buildSettings.IsEmpty()) {
+      return ApplyBuildSettings(ReadOwnFile(path).value_or("{}"), _buildSettings);
+    }
+    auto bytes = ReadOwnFile(path);
+    if (path == kServersFile && !bytes && !_environmentServers.empty()) return _environmentServers;
+    return bytes;
+  }
+
+  /// The files as they are.
+  std::optional<std::string> ReadOwnFile(const std::string& path) {
     constexpr std::string_view kScenes = "Scenes/";
     std::optional<std::string> bytes;
     if (_besideScene) {
@@ -49,7 +73,23 @@ class PlayerResources : public AssetLibrary {
   std::optional<FolderAssets> _besideScene;
   FolderAssets _builtIn;
   FolderAssets _player;
+  BuildSettingsChoice _buildSettings;
+  std::string _environmentServers;
 };
+
+/// Every environment of the developer's start screen at the one content server of this run: the
+/// operator's under "/ar-assets", where the player's own server serves its tree too.
+std::string EnvironmentServersAt(const std::string& endpoint, bool isOwnServer) {
+  using Environment = ManuallySetEnviromentUiController::Environment;
+  std::map<std::string, std::string> servers;
+  for (int value = 0; value <= static_cast<int>(Environment::VANTOR_PROD_VPN); ++value) {
+    const std::string name = EnumName(static_cast<Environment>(value));
+    const bool isOperators = name.starts_with("VANTOR_");
+    servers[name] =
+        endpoint + std::string(isOwnServer && isOperators ? ContentServer::kOperatorBase : "");
+  }
+  return ToJson(servers);
+}
 
 /// Whatever its pixels, the phone is 2.5 inches wide, with a notch above and a home bar below.
 void DescribePhone(Screen& screen, PixelSize size) {
@@ -66,7 +106,8 @@ void DescribePhone(Screen& screen, PixelSize size) {
 Player::Player(const Options& options, LogSink logSink)
     : _display(options.isHeadless ? OpenHeadlessDisplay() : OpenWindow(options.size)),
       _application(std::move(logSink)) {
-  SetResources(Make<PlayerResources>(options));
+  const auto resources = Make<PlayerResources>(options);
+  SetResources(resources);
 
   DescribePhone(AppWide<Screen>(), options.size);
   SimulatedPhone& phone = SimulatedPhone::Install(
@@ -79,6 +120,9 @@ Player::Player(const Options& options, LogSink logSink)
   // A tour gives the visitor's answers itself, window or not.
   if (!options.script) phone.permissions.prompt = _display->PermissionPrompt();
   ServeContent(options);
+  if (!_cdnEndpoint.empty()) {
+    resources->SetEnvironmentServers(EnvironmentServersAt(_cdnEndpoint, _contentServer != nullptr));
+  }
   CreateAppWide<Renderer>();
   _display->Attach();
   if (!options.scene.empty()) {
@@ -93,6 +137,10 @@ Player::Player(const Options& options, LogSink logSink)
                                        .cdnEndpoint = _cdnEndpoint,
                                        .account = options.account,
                                        .world = options.world});
+  if (AppSymbols::DebugSymbols().MANUALLY_ENVIROMENT_SETTING) {
+    Log::Info("The developer's start screen sends the start messages in the host's place.");
+    return;
+  }
   _host->OpenModule();
 }
 

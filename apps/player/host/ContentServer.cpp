@@ -67,7 +67,11 @@ ServedResponse ContentServer::Answer(const ServedRequest& request) {
     }
     lock.unlock();
 
-    const auto file = FileBelow(_tree, request.path);
+    std::string_view path = request.path;
+    if (path.starts_with(kOperatorBase) && path.substr(kOperatorBase.size()).starts_with('/')) {
+      path.remove_prefix(kOperatorBase.size());
+    }
+    const auto file = FileBelow(_tree, path);
     std::ifstream stream(file.value_or(""), std::ios::binary);
     std::ostringstream bytes;
     bytes << stream.rdbuf();

@@ -26,6 +26,10 @@ enum class ServerMood {
 /// for those whose path holds a text. It logs what it answers to each request.
 class ContentServer {
  public:
+  /// The tree is served at the top and again below this path, where the operator's content
+  /// servers keep theirs.
+  static constexpr std::string_view kOperatorBase = "/ar-assets";
+
   /// Throws `FileNotFoundError` unless `tree` is a folder, and `IoError` when it cannot listen.
   explicit ContentServer(const std::filesystem::path& tree);
   ContentServer(const ContentServer&) = delete;

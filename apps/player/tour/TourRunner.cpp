@@ -134,6 +134,7 @@ TourRunner::Action TourRunner::Compile(const TourStep& step) {
   const std::pair<std::string_view, std::function<Action(const std::vector<std::string>&)>>
       verbs[] = {
           {"wait NAME [SECONDS]", Bind(&TourRunner::Wait)},
+          {"wait-gone NAME [SECONDS]", Bind(&TourRunner::WaitUntilGone)},
           {"wait-log TEXT [SECONDS]", Bind(&TourRunner::WaitForLog)},
           {"frames N", Bind(&TourRunner::Frames)},
           {"screenshot FILE", Bind(&TourRunner::Screenshot)},
@@ -150,7 +151,8 @@ TourRunner::Action TourRunner::Compile(const TourStep& step) {
           {"resume", Bind(&TourRunner::Resume)},
           {"stand X Y Z YAW PITCH", Bind(&TourRunner::Stand)},
           {"park-time DATE-TIME", Bind(&TourRunner::SetParkTime)},
-          {"expect torch|session|gallery VALUE", Bind(&TourRunner::Expect)},
+          {"time-scale FACTOR", Bind(&TourRunner::SetTimeScale)},
+          {"expect torch|session|gallery|files VALUE", Bind(&TourRunner::Expect)},
       };
   if (step.verb == "open-module") {
     if (step.arguments.size() > 1) throw TourError("The step is written: open-module [ID]");
@@ -200,6 +202,13 @@ void TourRunner::Wait(std::string name, std::optional<Seconds> limit) {
   const Seconds time = limit.value_or(kDefaultWait);
   if (RunUntil([&] { return !ObjectsNamed(name).empty(); }, time)) return;
   throw TourError(Format("No active object was named '{0}' within {1} s.", name, time.count()));
+}
+
+void TourRunner::WaitUntilGone(std::string name, std::optional<Seconds> limit) {
+  const Seconds time = limit.value_or(kDefaultWait);
+  if (RunUntil([&] { return ObjectsNamed(name).empty(); }, time)) return;
+  throw TourError(
+      Format("An active object was still named '{0}' after {1} s.", name, time.count()));
 }
 
 void TourRunner::WaitForLog(std::string text, std::optional<Seconds> limit) {
@@ -326,17 +335,19 @@ void TourRunner::Expect(std::string what, std::string value) {
     actual = std::ranges::any_of(cameras, &SimulatedJava::TorchCamera::isTorchOn) ? "on" : "off";
   } else if (what == "session") {
     actual = AppWide<TrackingSession>().IsRunning() ? "on" : "off";
-  } else if (what == "gallery") {
-    const std::filesystem::path gallery = AppWide<SimulatedPhone>().GalleryFolder();
+  } else if (what == "gallery" || what == "files") {
+    const std::filesystem::path folder = what == "gallery"
+                                             ? AppWide<SimulatedPhone>().GalleryFolder()
+                                             : AppWide<Phone>().persistentDataPath;
     int files = 0;
-    if (std::filesystem::exists(gallery)) {
-      for (const auto& entry : std::filesystem::recursive_directory_iterator(gallery)) {
+    if (std::filesystem::exists(folder)) {
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         files += entry.is_regular_file();
       }
     }
     actual = std::to_string(files);
   } else {
-    throw TourError("The step is written: expect torch|session|gallery VALUE");
+    throw TourError("The step is written: expect torch|session|gallery|files VALUE");
   }
   if (actual != value) {
     throw TourError(Format("Expected the {0} to be {1}, and it is {2}.", what, value, actual));
@@ -358,6 +369,14 @@ void TourRunner::SetParkTime(std::string dateTime) {
   const auto offset = std::chrono::duration_cast<DateTime::duration>(
       std::chrono::duration<double, std::ratio<3600>>(Park::kParkTimeOffsetHours));
   AppWide<Clock>().SetUtcNow(*parkTime - offset);
+  Frames(1);
+}
+
+void TourRunner::SetTimeScale(float factor) {
+  if (factor <= 0 || factor > 100) {
+    throw TourError("A time scale is above 0 and at most 100.");
+  }
+  AppWide<Clock>().SetTimeScale(factor);
   Frames(1);
 }
 

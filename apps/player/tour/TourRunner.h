@@ -38,6 +38,7 @@ class TourRunner {
   void ReportFailure(const TourStep& step, const std::exception& error);
 
   void Wait(std::string name, std::optional<Seconds> limit);
+  void WaitUntilGone(std::string name, std::optional<Seconds> limit);
   void WaitForLog(std::string text, std::optional<Seconds> limit);
   void Frames(int count);
   void Screenshot(std::string file);
@@ -63,6 +64,7 @@ class TourRunner {
   /// From here on the calendar is the park's (UTC + 8 h) from this moment, and moves with the
   /// frames, so that a tour sees the same day or night wherever and whenever it runs.
   void SetParkTime(std::string dateTime);
+  void SetTimeScale(float factor);
 
   /// The service of the running storybook's container; none without a storybook or the service.
   template <class T>

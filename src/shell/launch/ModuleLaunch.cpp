@@ -4,6 +4,8 @@
 #include "content/ContentComponents.h"
 #include "debug/menu/DebugMenuComponents.h"
 #include "debug/tabs/DebugTabComponents.h"
+#include "debug/environment/EnvironmentComponents.h"
+#include "debug/profiler/ProfilerComponents.h"
 #include "gameplay/GameplayComponents.h"
 #include "gameplay/collection/CollectionComponents.h"
 #include "gameplay/gamification/GamificationComponents.h"
@@ -53,6 +55,8 @@ void ModuleLaunch::RegisterComponents() {
   RegisterLensViewPanelComponents();
   RegisterDebugMenuComponents();
   RegisterDebugTabComponents();
+  RegisterEnvironmentComponents();
+  RegisterProfilerComponents();
 }
 
 void ModuleLaunch::Start() {

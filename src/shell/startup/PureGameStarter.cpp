@@ -93,7 +93,8 @@ void PureGameStarter::OnDestroy() {
 
 void PureGameStarter::CreateDebugCanvas() {
   if (AppSymbols::DebugSymbols().MANUALLY_ENVIROMENT_SETTING) {
-    Instantiate(*Resources().Load<Template>(kManualEnvironmentCanvas));
+    // At the scene's top, injected: the screen reads the run's settings and the app version.
+    _spawner->InstantiatePrefabResource(std::string(kManualEnvironmentCanvas));
   } else if (AppSymbols::Environment() != EnvironmentEnum::PRODUCTION) {
     const auto canvas = _spawner->InstantiatePrefabResource(std::string(kDebugCanvas));
     canvas->SetParent(_uiComponent->PanelRoot->Owner(), Keep::LocalPlacement);
