@@ -56,15 +56,20 @@ struct Directions : FixedDirections {
   Ref<Transform> effectTarget;
 };
 
-/// The venue's zone answer, which the test sets.
+/// The venue's zone answer, which the test sets; counts the questions asked before it was ready.
 struct Signage : Service<ISelvikSignageController> {
-  bool IsInitialized() const override { return true; }
+  bool IsInitialized() const override { return initialized; }
   void Initialize(Ref<SelvikLensViewUiPanel>, AreaFilters,
                   Ref<RududAvurSettingDataRepositoryModel>) override {}
   void ShowFilter(const std::string&) override {}
   void UpdateSignage() override {}
-  bool IsInValidZone() override { return inZone; }
+  bool IsInValidZone() override {
+    if (!initialized) ++askedTooEarly;
+    return initialized && inZone;
+  }
+  bool initialized = true;
   bool inZone = true;
+  int askedTooEarly = 0;
 };
 
 struct Zones : Service<IValidViewAreaManager> {
@@ -477,6 +482,21 @@ TEST_F(VenueAreaTest, TheEffectStartsOncePerShowFromAValidZoneAndLeavingItRewind
   Show(kAt, 1);
   EXPECT_TRUE(Effect("Spark")->IsActiveSelf());
   TakeLog(LogLevel::Error);
+}
+
+// The area is tracked before the venue lens view has given the signage controller its lenses:
+// until then no zone counts, and nothing asks the controller, which would warn in every frame.
+TEST_F(VenueAreaTest, BeforeTheSignageIsReadyNoZoneCountsAndNobodyAsksIt) {
+  _signage->initialized = false;
+  StartTracked();
+  Show(kAt, 3);
+  _zones->OnValidViewAreaChanged.Raise();
+  EXPECT_FALSE(Effect("Spark")->IsActiveSelf());
+  EXPECT_EQ(_signage->askedTooEarly, 0);
+
+  _signage->initialized = true;
+  Show(kAt, 1);
+  EXPECT_TRUE(Effect("Spark")->IsActiveSelf());
 }
 
 TEST_F(VenueAreaTest, TheDebugPolygonIsMadeOnceAndTogglesWithItsMovablePiecesNoted) {
