@@ -81,7 +81,7 @@ bool SelvikAreaTarget::FacesEffect() const {
 void SelvikAreaTarget::OnUpdate() {
   const ArStatusData& status = Status();
   if (status.IsPlayingEffect || status.EffectState != ArEffectState::Visible || !FacesEffect() ||
-      !_signageController->IsInValidZone()) {
+      !_signageController->IsInitializedAndInValidZone()) {
     return;
   }
   _arStatusManager->CurrentStatus()->IsPlayingEffect = true;
@@ -110,7 +110,7 @@ void SelvikAreaTarget::OnEffectDirectionChanged(SignageDirection direction,
 }
 
 void SelvikAreaTarget::OnValidViewAreaChanged() {
-  if (!_signageController->IsInValidZone()) ToggleOffEffect();
+  if (!_signageController->IsInitializedAndInValidZone()) ToggleOffEffect();
 }
 
 Task<> SelvikAreaTarget::PrepareDebugPolygon() {

@@ -27,6 +27,11 @@ class ISelvikSignageController {
   virtual void UpdateSignage() = 0;
   /// False, with a warning, before `Initialize`.
   virtual bool IsInValidZone() = 0;
+
+  /// The zone test for those that may ask before the venue lens view has set the controller up,
+  /// as the area target and the effect handler do from the moment the area is tracked: no zone
+  /// until then, and no warning.
+  bool IsInitializedAndInValidZone() { return IsInitialized() && IsInValidZone(); }
 };
 
 }  // namespace miravo

@@ -221,7 +221,7 @@ void SelvikLensViewUIPanel::HideEffectToggleGroup() {
 }
 
 bool SelvikLensViewUIPanel::IsInZone() const {
-  return _signageController->IsInitialized() && _signageController->IsInValidZone();
+  return _signageController->IsInitializedAndInValidZone();
 }
 
 bool SelvikLensViewUIPanel::IsPlayingEffect() const {
@@ -326,8 +326,9 @@ void SelvikLensViewUIPanel::HandleTrackingStateChanged(ArTrackingState state,
 }
 
 void SelvikLensViewUIPanel::HandleEffectStateChanged(ArEffectState state, ArEffectState previous) {
+  // The show comes and goes with the zone, the tracking and every capture: that is no choice of a
+  // lens, and the select-lens event is not sent for it.
   ChangeLocationAnchorImage().Forget();
-  FireSelectLensAA();
   if (state == ArEffectState::Visible && IsPlayingEffect()) ShowView(View::MagicTracked);
   if (state != ArEffectState::Visible && previous == ArEffectState::Visible) {
     ShowView(View::MagicLost);
@@ -339,6 +340,7 @@ void SelvikLensViewUIPanel::HandleSelectedFilterChanged(const std::string& newId
                                                         const std::string& previousId) {
   Log::Info("[SelvikLensViewUIPanel] Filter changed: " + previousId + " → " + newId);
   ChangeLocationAnchorImage().Forget();
+  FireSelectLensAA();
 }
 
 void SelvikLensViewUIPanel::HandleSignageDirectionChanged(SignageDirection direction,

@@ -469,6 +469,21 @@ TEST_F(VenueAreaTest, TheEffectStartsOncePerShowFromAValidZoneAndLeavingItRewind
   TakeLog(LogLevel::Error);
 }
 
+// The area is tracked before the venue lens view has given the signage controller its lenses:
+// until then no zone counts, and nothing asks the controller, which would warn in every frame.
+TEST_F(VenueAreaTest, BeforeTheSignageIsReadyNoZoneCountsAndNobodyAsksIt) {
+  _signage->initialized = false;
+  StartTracked();
+  Show(kAt, 3);
+  _zones->OnValidViewAreaChanged.Raise();
+  EXPECT_FALSE(Effect("Spark")->IsActiveSelf());
+  EXPECT_EQ(_signage->askedTooEarly, 0);
+
+  _signage->initialized = true;
+  Show(kAt, 1);
+  EXPECT_TRUE(Effect("Spark")->IsActiveSelf());
+}
+
 TEST_F(VenueAreaTest, TheDebugPolygonIsMadeOnceAndTogglesWithItsMovablePiecesNoted) {
   WriteFile(std::string(SelvikAreaTarget::NightPolygonPath), R"({"children": [
     {"name": "Corner", "Transform": {"position": [1, 2, 3]},

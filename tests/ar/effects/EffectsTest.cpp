@@ -5,6 +5,7 @@
 #include "ar/effects/SelvikArEffectHandler.h"
 #include "ar/state/ArStatusManager.h"
 #include "ar/state/SystemStateManager.h"
+#include "ar/zones/IValidViewAreaManager.h"
 #include "content/ContentComponents.h"
 #include "content/config/IConfigLoader.h"
 #include "content/tags/SceneObjectTagService.h"
@@ -94,6 +95,12 @@ class MagicTrackingTest : public AppTest {
     Ref<Transform> effectTarget;
     Ref<Transform> signageTarget;
   };
+  struct Zones : Service<IValidViewAreaManager> {
+    void SpawnLensCollider() override {}
+    const std::vector<Ref<ValidViewArea>>& InRangeList() const override { return inRange; }
+    std::vector<Ref<ValidViewArea>> inRange;
+  };
+
   MagicTrackingTest() {
     RegisterContentComponents();
     RegisterArComponents();
@@ -170,9 +177,20 @@ TEST_F(MagicTrackingTest, TheMenuHidesTheEffectAndActiveShowsItOnlyWhileTracked)
 TEST_F(MagicTrackingTest, TheVenuePointsAtTheSignageOnlyOutsideTheZone) {
   const auto signage = Make<FixedSignage>();
   signage->inZone = false;
-  const auto service = Service<SelvikArEffectHandler>(Ref<ISelvikSignageController>(signage));
+  const auto zones = Make<Zones>();
+  const auto service = Service<SelvikArEffectHandler>(Ref<ISelvikSignageController>(signage),
+                                                      Ref<IValidViewAreaManager>(zones));
   service->ChangeArMagic("Fire");
   EXPECT_EQ(_targets->effectTarget.Get(), &At("Fire/View"));
+  EXPECT_EQ(_targets->signageTarget.Get(), &At("Sign"));
+
+  // Stepping into the zone and out again, with the lens kept.
+  signage->inZone = true;
+  zones->OnValidViewAreaChanged.Raise();
+  EXPECT_EQ(_targets->effectTarget.Get(), &At("Fire/View"));
+  EXPECT_FALSE(_targets->signageTarget);
+  signage->inZone = false;
+  zones->OnValidViewAreaChanged.Raise();
   EXPECT_EQ(_targets->signageTarget.Get(), &At("Sign"));
 
   signage->inZone = true;

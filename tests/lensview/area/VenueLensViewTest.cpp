@@ -176,6 +176,29 @@ TEST_F(VenueLensViewTest, InsideAZoneTheEffectPlaysAndItsTogglesStay) {
   EXPECT_NE(Toggles()->ShowingCells(), cells);
 }
 
+// The show comes and goes as the visitor finds the area, steps out of the zone and back: the
+// select-lens event counts only a choice of lens.
+TEST_F(VenueLensViewTest, TheSelectLensEventIsSentForAChoiceOfLensOnly) {
+  Open();
+  Report(ArTrackingState::Tracked);
+  _signage->inZone = true;
+  Frames(2);
+  _analytics->names.clear();
+  Report(ArTrackingState::Scanning);
+  Report(ArTrackingState::Tracked);
+  Frames(2);
+  _signage->inZone = false;
+  _zones->OnValidViewAreaChanged.Raise();
+  Frames();
+  _signage->inZone = true;
+  Frames(2);
+  EXPECT_THAT(_analytics->names, Not(Contains(::testing::StartsWith("venue_select_"))));
+
+  _container->Resolve<ArMagicTrackingService>()->ChangeArMagic("bells");
+  Frames(2);
+  EXPECT_THAT(_analytics->names, Contains("venue_select_Bells").Times(1));
+}
+
 TEST_F(VenueLensViewTest, LosingTheAreaInAZoneSearchesWithoutTheBrightness) {
   Open();
   Report(ArTrackingState::Tracked);

@@ -96,35 +96,70 @@ class ParkAreaTest : public UiTest {
     _park.reset();
   }
 
+  /// Starts the service with the visitor at `eye` and waits until the plaza is tracked.
+  void TrackFrom(Vec3 eye, float yaw) {
+    _park->Walker().Stand(eye, yaw, 0);
+    Await(_service->StartService<AreaTarget>());
+    _container->Resolve<ISystemStateManager>()->ReportSystemStateChange(SystemState::Active);
+    ASSERT_EQ(_status->CurrentStatus()->TrackingState, ArTrackingState::Scanning);
+    RunUntil([&] { return IsTracked(); }, 600);
+    ASSERT_TRUE(IsTracked());
+  }
+
+  bool IsTracked() const {
+    return _status->CurrentStatus()->TrackingState == ArTrackingState::Tracked;
+  }
+
+  /// How far the model's origin stands, before the AR camera, from where the park's origin stands
+  /// before the park camera: in metres.
+  float ModelError() const {
+    const Transform& eye = _container->Resolve<ICameraProvider>()->Camera()->GetTransform();
+    const Transform& model =
+        _service->GetCurrentAreaTarget()->gameObj()->Find("Plaza(Clone)")->GetTransform();
+    const auto [position, rotation] = _park->Camera().TruePose();
+    const Vec3 seen = glm::inverse(eye.Rotation()) * (model.Position() - eye.Position());
+    const Vec3 truth = glm::inverse(rotation) * (Vec3(0) - position);
+    return glm::distance(seen, truth);
+  }
+
   std::optional<Park> _park;
   Ref<AreaTargetTrackingService> _service;
   Ref<IArStatusManager> _status;
 };
 
 TEST_F(ParkAreaTest, ThePlazaIsFoundFromWhereAVisitorStandsAndItsModelStandsOnIt) {
-  _park->Walker().Stand({0.4f, 1.6f, -0.7f}, 15, 0);
-  Await(_service->StartService<AreaTarget>());
-  _container->Resolve<ISystemStateManager>()->ReportSystemStateChange(SystemState::Active);
-  ASSERT_EQ(_status->CurrentStatus()->TrackingState, ArTrackingState::Scanning);
-  RunUntil([&] { return _status->CurrentStatus()->TrackingState == ArTrackingState::Tracked; },
-           600);
-  ASSERT_EQ(_status->CurrentStatus()->TrackingState, ArTrackingState::Tracked);
-
-  // The area's frame is the park's: the model's origin stands, before the AR camera, where the
-  // park's origin stands before the park camera.
-  const Transform& eye = _container->Resolve<ICameraProvider>()->Camera()->GetTransform();
-  const Transform& model =
-      _service->GetCurrentAreaTarget()->gameObj()->Find("Plaza(Clone)")->GetTransform();
-  const auto [position, rotation] = _park->Camera().TruePose();
-  const Vec3 seen = glm::inverse(eye.Rotation()) * (model.Position() - eye.Position());
-  const Vec3 truth = glm::inverse(rotation) * (Vec3(0) - position);
-  EXPECT_LT(glm::distance(seen, truth), 0.15F);
+  TrackFrom({0.4f, 1.6f, -0.7f}, 15);
+  // The area's frame is the park's.
+  EXPECT_LT(ModelError(), 0.15F);
 
   // Looking at the sky loses it, which scans again.
   _park->Walker().Stand({0.4f, 1.6f, -0.7f}, 15, 80);
   RunUntil([&] { return _status->CurrentStatus()->TrackingState == ArTrackingState::Scanning; },
            600);
   EXPECT_EQ(_status->CurrentStatus()->TrackingState, ArTrackingState::Scanning);
+}
+
+// Walking on at a brisk pace, 5 cm a frame: the plaza stays tracked in every frame, and the model
+// stays on it, whichever way the visitor walks.
+TEST_F(ParkAreaTest, AVisitorWalkingOnKeepsThePlaza) {
+  Vec3 eye(0, 1.6f, -1);
+  TrackFrom(eye, 0);
+  struct Walk {
+    const char* name;
+    float yaw;
+    Vec3 step;
+  };
+  for (const Walk& walk : {Walk{"forwards", 0, {0, 0, 0.05f}}, Walk{"backwards", 0, {0, 0, -0.05f}},
+                           Walk{"sideways", 0, {0.05f, 0, 0}}}) {
+    SCOPED_TRACE(walk.name);
+    for (int frame = 0; frame < 20; ++frame) {
+      eye += walk.step;
+      _park->Walker().Stand(eye, walk.yaw, 0);
+      RunFrames();
+      ASSERT_TRUE(IsTracked()) << "lost after " << frame + 1 << " frames";
+    }
+    EXPECT_LT(ModelError(), 0.15F);
+  }
 }
 
 }  // namespace
