@@ -5,16 +5,25 @@
 namespace miravo {
 
 class ISelvikSignageController;
+class IValidViewAreaManager;
 
 /// The venue's effect handler: inside a valid zone of the selected lens the visitor faces its
-/// effect; outside, the signage also points to the lens's signage point. A single instance of
-/// the venue storybook's scene.
-class SelvikArEffectHandler : public AreaEffectHandler {
+/// effect; outside, the signage also points to the lens's signage point. The targets are set
+/// again whenever the visitor enters or leaves a zone, so that a visitor who walks out of the
+/// zone in which the area was found is guided to the signage. A single instance of the venue
+/// storybook's scene.
+class SelvikArEffectHandler : public AreaEffectHandler, public IDisposable {
  public:
+  using Interfaces = TypeList<IArEffectHandler, IInitializable, IDisposable>;
+
   SelvikArEffectHandler(Ref<ISceneObjectTagService> tagService,
                         Ref<IEffectDirectionProvider> directionProvider,
                         Ref<IConfigLoader> configLoader, Ref<IArStatusManager> arStatusManager,
-                        Ref<ISelvikSignageController> signageController);
+                        Ref<ISelvikSignageController> signageController,
+                        Ref<IValidViewAreaManager> validViewAreaManager);
+
+  void Initialize() override;
+  void Dispose() override;
 
   /// Outside the zone, nothing changes while the selected lens is unknown; inside, an unknown
   /// lens clears both targets.
@@ -22,6 +31,7 @@ class SelvikArEffectHandler : public AreaEffectHandler {
 
  private:
   Ref<ISelvikSignageController> _signageController;
+  Ref<IValidViewAreaManager> _validViewAreaManager;
 };
 
 }  // namespace miravo

@@ -5,6 +5,7 @@
 #include "ar/effects/SelvikArEffectHandler.h"
 #include "ar/state/ArStatusManager.h"
 #include "ar/state/SystemStateManager.h"
+#include "ar/zones/IValidViewAreaManager.h"
 #include "content/ContentComponents.h"
 #include "content/config/IConfigLoader.h"
 #include "content/tags/SceneObjectTagService.h"
@@ -94,13 +95,19 @@ class MagicTrackingTest : public AppTest {
     Ref<Transform> signageTarget;
   };
   struct Signage : Service<ISelvikSignageController> {
-    bool IsInitialized() const override { return true; }
+    bool IsInitialized() const override { return initialized; }
     void Initialize(Ref<SelvikLensViewUiPanel>, AreaFilters,
                     Ref<RududAvurSettingDataRepositoryModel>) override {}
     void ShowFilter(const std::string&) override {}
     void UpdateSignage() override {}
-    bool IsInValidZone() override { return inZone; }
+    bool IsInValidZone() override { return initialized && inZone; }
+    bool initialized = true;
     bool inZone = false;
+  };
+  struct Zones : Service<IValidViewAreaManager> {
+    void SpawnLensCollider() override {}
+    const std::vector<Ref<ValidViewArea>>& InRangeList() const override { return inRange; }
+    std::vector<Ref<ValidViewArea>> inRange;
   };
 
   MagicTrackingTest() {
@@ -178,7 +185,9 @@ TEST_F(MagicTrackingTest, TheMenuHidesTheEffectAndActiveShowsItOnlyWhileTracked)
 
 TEST_F(MagicTrackingTest, TheVenuePointsAtTheSignageOnlyOutsideTheZone) {
   const auto signage = Make<Signage>();
-  const auto service = Service<SelvikArEffectHandler>(Ref<ISelvikSignageController>(signage));
+  const auto zones = Make<Zones>();
+  const auto service = Service<SelvikArEffectHandler>(Ref<ISelvikSignageController>(signage),
+                                                      Ref<IValidViewAreaManager>(zones));
   service->ChangeArMagic("Fire");
   EXPECT_EQ(_targets->effectTarget.Get(), &At("Fire/View"));
   EXPECT_EQ(_targets->signageTarget.Get(), &At("Sign"));
@@ -195,6 +204,22 @@ TEST_F(MagicTrackingTest, TheVenuePointsAtTheSignageOnlyOutsideTheZone) {
   signage->inZone = true;
   service->SetCurrentAreaTarget(_area);
   EXPECT_FALSE(_targets->effectTarget) << "inside, an unknown lens clears them";
+
+  // Found inside the zone, the visitor walks out of it: the signage is pointed at again.
+  service->ChangeArMagic("Fire");
+  ASSERT_FALSE(_targets->signageTarget);
+  signage->inZone = false;
+  zones->OnValidViewAreaChanged.Raise();
+  EXPECT_EQ(_targets->signageTarget.Get(), &At("Sign"));
+  signage->inZone = true;
+  zones->OnValidViewAreaChanged.Raise();
+  EXPECT_FALSE(_targets->signageTarget) << "and back inside, only the effect is";
+
+  // Before the lens view has set up the signage, a zone change leaves the targets.
+  signage->initialized = false;
+  zones->OnValidViewAreaChanged.Raise();
+  EXPECT_EQ(_targets->effectTarget.Get(), &At("Fire/View"));
+  EXPECT_FALSE(_targets->signageTarget);
   service->Dispose();
 }
 
