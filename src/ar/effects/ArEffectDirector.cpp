@@ -1,7 +1,7 @@
 #include "ar/effects/ArEffectDirector.h"
 
+#include "foundation/utilities/Logger.h"
 #include "hostbridge/analytics/IAAManager.h"
-#include "platform/core/base/Log.h"
 #include "platform/core/loop/Clock.h"
 #include "platform/motion/timeline/TimelineDirector.h"
 #include "platform/scene/SceneObject.h"
@@ -32,7 +32,7 @@ void ArEffectDirector::OnEnable() {
   }
   _aaManager->FireAnalyticEvent(_aaTrackingValue);
   _lastFireTime = now;
-  Log::Info("########## FireAA ##########" + Owner().Name());
+  Logger::Log("########## FireAA ##########" + Owner().Name());
 }
 
 }  // namespace miravo
