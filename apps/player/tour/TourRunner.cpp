@@ -124,6 +124,7 @@ TourRunner::Action TourRunner::Compile(const TourStep& step) {
   const std::pair<std::string_view, std::function<Action(const std::vector<std::string>&)>>
       verbs[] = {
           {"wait NAME [SECONDS]", Bind(&TourRunner::Wait)},
+          {"wait-gone NAME [SECONDS]", Bind(&TourRunner::WaitUntilGone)},
           {"wait-log TEXT [SECONDS]", Bind(&TourRunner::WaitForLog)},
           {"frames N", Bind(&TourRunner::Frames)},
           {"screenshot FILE", Bind(&TourRunner::Screenshot)},
@@ -189,6 +190,13 @@ void TourRunner::Wait(std::string name, std::optional<Seconds> limit) {
   const Seconds time = limit.value_or(kDefaultWait);
   if (RunUntil([&] { return !ObjectsNamed(name).empty(); }, time)) return;
   throw TourError(Format("No active object was named '{0}' within {1} s.", name, time.count()));
+}
+
+void TourRunner::WaitUntilGone(std::string name, std::optional<Seconds> limit) {
+  const Seconds time = limit.value_or(kDefaultWait);
+  if (RunUntil([&] { return ObjectsNamed(name).empty(); }, time)) return;
+  throw TourError(
+      Format("An active object was still named '{0}' after {1} s.", name, time.count()));
 }
 
 void TourRunner::WaitForLog(std::string text, std::optional<Seconds> limit) {

@@ -29,6 +29,7 @@ class TourRunner {
   void ReportFailure(const TourStep& step, const std::exception& error);
 
   void Wait(std::string name, std::optional<Seconds> limit);
+  void WaitUntilGone(std::string name, std::optional<Seconds> limit);
   void WaitForLog(std::string text, std::optional<Seconds> limit);
   void Frames(int count);
   void Screenshot(std::string file);
