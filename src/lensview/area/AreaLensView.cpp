@@ -303,7 +303,8 @@ Task<> AreaLensView::ChangeLocationAnchorImage() {
   const std::string id = SelectedFilterId();
   const auto lens = SelectedLens();
   if (!lens) co_return;
-  ShowEffectTogglesOf(lens);
+  // The views' tables decide when the row shows; here a showing row only follows the lens.
+  if (_effectTogglesOf) ShowEffectTogglesOf(lens);
   Ref<Sprite> icon;
   if (const auto cached = _arFilterIconDict.find(id); cached != _arFilterIconDict.end()) {
     icon = cached->second;

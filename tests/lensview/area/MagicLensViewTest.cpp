@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ar/area/AreaTarget.h"
 #include "ar/effects/ArEffectDirector.h"
 #include "lensview/area/AreaLensViewTest.h"
@@ -166,6 +168,30 @@ TEST_F(MagicLensViewTest, TheTrackedViewFollowsTheEffectAndKeepsItsToggles) {
   Status()->ReportFilterChange("lanterns");
   Frames();
   EXPECT_FALSE(Shown(In("Bottom/EffectToggles")));
+}
+
+// Lost with the plaza, a magic that stood ahead leaves nothing of its own over the search: no
+// toggles, no brightness slider, no sound toast. Found again, they come back.
+TEST_F(MagicLensViewTest, LosingThePlazaLeavesOnlyTheSearch) {
+  OpenAndChoose();
+  const auto magic = [&] {
+    return ShownOf({In("Bottom/EffectToggles"), In("Brightness"), In("SoundToast")});
+  };
+  Report(ArTrackingState::Tracked);
+  EXPECT_THAT(magic(), ElementsAre(In("Bottom/EffectToggles"), In("Brightness"), In("SoundToast")));
+
+  for (const ArTrackingState lost : {ArTrackingState::Scanning, ArTrackingState::Paused}) {
+    SCOPED_TRACE(Format("{0}", lost));
+    Report(lost);
+    Frames(2);
+    EXPECT_THAT(Tracking(), ElementsAre("Background", In("Hints"), In("Scanning"),
+                                        In("Bottom/FilterControl"), In("Bottom/LocationTag")));
+    EXPECT_THAT(magic(), IsEmpty());
+
+    Report(ArTrackingState::Tracked);
+    EXPECT_THAT(magic(),
+                ElementsAre(In("Bottom/EffectToggles"), In("Brightness"), In("SoundToast")));
+  }
 }
 
 // A visitor who finds the plaza facing away from the magic, with the direction already known
