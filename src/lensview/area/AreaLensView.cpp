@@ -361,6 +361,11 @@ void AreaLensView::SetBrightnessLevel(float value) {
 }
 
 Task<> AreaLensView::ToggleIsBrightDisplay(bool isBrightOn) {
+  // The switch starts as its template has it; by night it must stand at night, or its first tap
+  // would switch to the night already shown.
+  if (Widgets->scanningFailureBrightToggle) {
+    Widgets->scanningFailureBrightToggle->SetIsOnWithoutNotify(isBrightOn);
+  }
   SetShown(Widgets->scanningFailureBrightOn, isBrightOn);
   SetShown(Widgets->scanningFailureBrightOff, !isBrightOn);
   co_await ToggleDaylightAreaTarget(isBrightOn);

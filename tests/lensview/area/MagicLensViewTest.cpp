@@ -245,6 +245,31 @@ TEST_F(MagicLensViewTest, TheScanTipTheFailureAndTryAgainFollowTheTimers) {
   EXPECT_EQ(Status()->CurrentStatus()->TrackingState, ArTrackingState::Scanning);
 }
 
+// By night the switch stands at night: each tap goes to the other model and back.
+TEST_F(MagicLensViewTest, ByNightTheSwitchGoesToDayAndBackToNight) {
+  _sun->night = true;
+  OpenAndChoose();
+  Wait(Seconds(4.2));
+  ASSERT_TRUE(Shown(In("ScanFailure")));
+  const auto toggle = At<Toggle>(In("ScanFailure/Card/DayNight"));
+  const auto model = [&] {
+    return *TrackingService()->GetCurrentAreaTarget()->AreaTargetModel()->TargetName;
+  };
+  const auto shows = [&] {
+    return ShownOf({In("ScanFailure/Card/DayNight/Day"), In("ScanFailure/Card/DayNight/Night")});
+  };
+  EXPECT_FALSE(toggle->IsOn());
+  EXPECT_THAT(shows(), ElementsAre(In("ScanFailure/Card/DayNight/Night")));
+  EXPECT_EQ(model(), "PlazaNight");
+  for (const bool day : {true, false, true, false}) {
+    toggle->SetIsOn(!toggle->IsOn());
+    Frames(3);
+    EXPECT_THAT(shows(), ElementsAre(In(day ? "ScanFailure/Card/DayNight/Day"
+                                            : "ScanFailure/Card/DayNight/Night")));
+    EXPECT_EQ(model(), day ? "Plaza" : "PlazaNight");
+  }
+}
+
 TEST_F(MagicLensViewTest, TheInformationSheetOpensHidesTheEffectAndClosesByDragOrButton) {
   OpenAndChoose();
   Report(ArTrackingState::Tracked);
