@@ -447,7 +447,12 @@ void AreaLensView::FireScreenShotAnalytics() {
   FireExposure();
 }
 
-void AreaLensView::FireSelectLensAA() { FireAnalytics(_selectLensAaTrackingValues); }
+void AreaLensView::FireSelectLensAA() {
+  if (!SelectedLens(false) || _selectLensFiredFor == SelectedFilterId()) return;
+  _selectLensFiredFor = SelectedFilterId();
+  FireAnalytics(_selectLensAaTrackingValues);
+}
+
 void AreaLensView::FireAdditionalInfoAA() { FireAnalytics(_additionalInfoAaTrackingValues); }
 void AreaLensView::FireMoreInfoAA() { FireAnalytics(_moreInfoAaTrackingValues); }
 

@@ -350,7 +350,9 @@ void RududAvurLensViewUIPanel::BackToChooseMagic() {
 void RududAvurLensViewUIPanel::HandleSystemStateChanged(SystemState newState,
                                                         SystemState previousState) {
   Log::Info(Format("[RududAvurLensViewUIPanel] System state: {0} → {1}", previousState, newState));
-  if (newState == SystemState::Menu) ShowView(View::ChooseMagic);
+  if (newState != SystemState::Menu) return;
+  ShowView(View::ChooseMagic);
+  ForgetSelectedLensAA();
 }
 
 void RududAvurLensViewUIPanel::HandleTrackingStateChanged(ArTrackingState state,

@@ -194,6 +194,41 @@ TEST_F(MagicLensViewTest, LosingThePlazaLeavesOnlyTheSearch) {
   }
 }
 
+// The select-lens event is sent once for each choice of a magic, however often the effect shows
+// and hides or is loaded again.
+TEST_F(MagicLensViewTest, TheSelectLensEventIsSentOncePerChoice) {
+  const auto selections = [&] {
+    return std::count_if(_analytics->names.begin(), _analytics->names.end(),
+                         [](const std::string& name) { return name.starts_with("magic_select"); });
+  };
+  OpenAndChoose();
+  EXPECT_THAT(_analytics->names, Contains("magic_select_Comet"));
+  EXPECT_EQ(selections(), 1);
+  Report(ArTrackingState::Tracked);
+  Report(ArTrackingState::Scanning);
+  Report(ArTrackingState::Tracked);
+  // As a switch to the model already tracked reports it.
+  Report(ArEffectState::Loading);
+  Report(ArEffectState::Ready);
+  EXPECT_EQ(selections(), 1);
+
+  // Back to the choice, and the same magic chosen again: a second selection.
+  Tap(In("Top/Utility/BackButton"));
+  Frames(2);
+  Report(SystemState::Active);
+  Await(Ui()->CloseTopPanel());
+  Frames(2);
+  Report(ArTrackingState::Tracked);
+  EXPECT_EQ(selections(), 2);
+
+  // Another magic: its own event, once.
+  Status()->ReportFilterChange("lanterns");
+  Report(ArEffectState::Hidden);
+  Report(ArEffectState::Visible);
+  EXPECT_EQ(selections(), 3);
+  EXPECT_THAT(_analytics->names, Contains("magic_select_Lanterns"));
+}
+
 // A visitor who finds the plaza facing away from the magic, with the direction already known
 // before the search ended, gets the arrow towards it, however the effect's state then changes.
 TEST_F(MagicLensViewTest, FoundFacingAwayTheArrowPointsToTheMagic) {
@@ -287,8 +322,8 @@ TEST_F(MagicLensViewTest, TheInformationSheetOpensHidesTheEffectAndClosesByDragO
   EXPECT_THAT(Tracking(),
               ElementsAre(In("Bottom/FilterControl"), In("Bottom/FilterControl/CaptureCircle"),
                           In("Brightness"), In("Top/CameraControls")));
-  EXPECT_THAT(_analytics->names, ElementsAre("magic_select_Comet", "magic_info_Comet",
-                                             "magic_info_Comet", "magic_more_info_Comet"));
+  EXPECT_THAT(_analytics->names,
+              ElementsAre("magic_info_Comet", "magic_info_Comet", "magic_more_info_Comet"));
 
   // A drag that ends above the threshold snaps back open; at it, the sheet closes.
   const auto sheet = At<RectTransform>(kDeck);
