@@ -43,8 +43,9 @@ HostPart::HostPart(StartMessages start) : _start(std::move(start)) {
 bool HostPart::Answer(const MessageJson& request) {
   auto reply = _collectibles.Answer(request);
   if (!reply) reply = AnswerLocation(request);
-  if (reply) Deliver(*std::move(reply)).Forget();
-  return reply.has_value();
+  if (!reply) return false;
+  Deliver(*std::move(reply)).Forget();
+  return true;
 }
 
 std::optional<MessageJson> HostPart::AnswerLocation(const MessageJson& request) {
