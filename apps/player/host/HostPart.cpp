@@ -1,6 +1,7 @@
 #include "player/host/HostPart.h"
 
 #include "hostbridge/emulator/StubNativeSide.h"
+#include "hostbridge/location/LocationUtility.h"
 #include "hostbridge/messaging/MessageJson.h"
 #include "hostbridge/messaging/NativeMessageBroker.h"
 #include "hostbridge/messaging/NativeMessageConstants.h"
@@ -10,6 +11,7 @@
 #include "platform/scene/assets/FolderAssets.h"
 #include "platform/scene/templates/Template.h"
 #include "platform/scene/templates/Wiring.h"
+#include "player/phone/SimulatedPhone.h"
 
 namespace miravo {
 namespace {
@@ -40,8 +42,22 @@ HostPart::HostPart(StartMessages start) : _start(std::move(start)) {
 
 bool HostPart::Answer(const MessageJson& request) {
   auto reply = _collectibles.Answer(request);
-  if (reply) Deliver(*std::move(reply)).Forget();
-  return reply.has_value();
+  if (!reply) reply = AnswerLocation(request);
+  if (!reply) return false;
+  Deliver(*std::move(reply)).Forget();
+  return true;
+}
+
+std::optional<MessageJson> HostPart::AnswerLocation(const MessageJson& request) {
+  const auto& place = AppWide<SimulatedPhone>().System().location;
+  if (request.action != NativeMessageConstants::Outgoing::Location || !place) return std::nullopt;
+  // The host hands the module its position in the maps' BD-09 frame, as a phone's does.
+  double latitude = 0;
+  double longitude = 0;
+  LocationUtility::WGS84ToBD09(place->latitude, place->longitude, latitude, longitude);
+  MessageJson reply(std::string(Incoming::Location), ToText(latitude) + "," + ToText(longitude));
+  reply.messageId = request.messageId;
+  return reply;
 }
 
 Task<> HostPart::Deliver(MessageJson reply) {

@@ -35,7 +35,8 @@ class HostHome : public Component {
 /// messages. When the module hands the screen back with "CloseUnity", the module's view goes and
 /// the host's home page shows, from which the visitor opens the module again. The module itself
 /// stays loaded, waiting in its client-start scene, as it does in a phone app. It answers the
-/// collectible calls itself; the emulator answers the rest.
+/// collectible calls itself, and the location once a tour has moved the phone; the emulator
+/// answers the rest.
 class HostPart : public Object {
  public:
   /// Listens to what the module sends from now on.
@@ -47,6 +48,8 @@ class HostPart : public Object {
 
  private:
   bool Answer(const MessageJson& request);
+  /// The phone's position, if a tour has set one.
+  static std::optional<MessageJson> AnswerLocation(const MessageJson& request);
   /// Hands the reply to the module once the host's service has taken its time.
   Task<> Deliver(MessageJson reply);
   void OnModuleMessage(const std::string& envelope);

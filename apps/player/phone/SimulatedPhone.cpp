@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <thread>
 
 #include "platform/core/base/Format.h"
@@ -150,6 +151,17 @@ const CommandForm kCommands[] = {
      SetPermission(kStates, &PermissionTable::Entry::state)},
     {"internet on|off", SetSwitch(&SimulatedPhoneSystem::isInternetReachable)},
     {"location-service on|off", SetSwitch(&SimulatedPhoneSystem::isLocationServiceEnabled)},
+    {"location LAT LNG",
+     [](const auto& words) -> std::optional<Command> {
+       const auto latitude = words.size() == 3 ? ParseNumber<double>(words[1]) : std::nullopt;
+       const auto longitude = words.size() == 3 ? ParseNumber<double>(words[2]) : std::nullopt;
+       if (!latitude || !longitude || std::abs(*latitude) > 90 || std::abs(*longitude) > 180) {
+         return std::nullopt;
+       }
+       return [place = GeoPoint{*latitude, *longitude}](SimulatedPhone& phone) {
+         phone.System().location = place;
+       };
+     }},
     {"sdk LEVEL",
      [](const auto& words) -> std::optional<Command> {
        const auto level = words.size() == 2 ? ParseNumber<int32_t>(words[1]) : std::nullopt;

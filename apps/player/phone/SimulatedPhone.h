@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,12 @@ class SimulatedPhone {
   Ref<SimulatedShareSheet> _shareSheet;
 };
 
+/// A place on the earth, in WGS-84 degrees.
+struct GeoPoint {
+  double latitude = 0;
+  double longitude = 0;
+};
+
 /// What the system answers by itself.
 class SimulatedPhoneSystem final : public Object, public IPhoneSystem {
  public:
@@ -143,6 +150,9 @@ class SimulatedPhoneSystem final : public Object, public IPhoneSystem {
 
   bool isInternetReachable = true;
   bool isLocationServiceEnabled = true;
+  /// Where the phone is, once a tour has put it somewhere; until then the host's emulator gives
+  /// its own place in the park.
+  std::optional<GeoPoint> location;
   /// Every URL that was opened, in order.
   std::vector<std::string> openedUrls;
 

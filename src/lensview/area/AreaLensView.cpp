@@ -303,7 +303,8 @@ Task<> AreaLensView::ChangeLocationAnchorImage() {
   const std::string id = SelectedFilterId();
   const auto lens = SelectedLens();
   if (!lens) co_return;
-  ShowEffectTogglesOf(lens);
+  // The views' tables decide when the row shows; here a showing row only follows the lens.
+  if (_effectTogglesOf) ShowEffectTogglesOf(lens);
   Ref<Sprite> icon;
   if (const auto cached = _arFilterIconDict.find(id); cached != _arFilterIconDict.end()) {
     icon = cached->second;
@@ -360,6 +361,11 @@ void AreaLensView::SetBrightnessLevel(float value) {
 }
 
 Task<> AreaLensView::ToggleIsBrightDisplay(bool isBrightOn) {
+  // The switch starts as its template has it; by night it must stand at night, or its first tap
+  // would switch to the night already shown.
+  if (Widgets->scanningFailureBrightToggle) {
+    Widgets->scanningFailureBrightToggle->SetIsOnWithoutNotify(isBrightOn);
+  }
   SetShown(Widgets->scanningFailureBrightOn, isBrightOn);
   SetShown(Widgets->scanningFailureBrightOff, !isBrightOn);
   co_await ToggleDaylightAreaTarget(isBrightOn);
@@ -441,7 +447,12 @@ void AreaLensView::FireScreenShotAnalytics() {
   FireExposure();
 }
 
-void AreaLensView::FireSelectLensAA() { FireAnalytics(_selectLensAaTrackingValues); }
+void AreaLensView::FireSelectLensAA() {
+  if (!SelectedLens(false) || _selectLensFiredFor == SelectedFilterId()) return;
+  _selectLensFiredFor = SelectedFilterId();
+  FireAnalytics(_selectLensAaTrackingValues);
+}
+
 void AreaLensView::FireAdditionalInfoAA() { FireAnalytics(_additionalInfoAaTrackingValues); }
 void AreaLensView::FireMoreInfoAA() { FireAnalytics(_moreInfoAaTrackingValues); }
 

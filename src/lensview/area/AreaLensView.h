@@ -172,7 +172,11 @@ class AreaLensView : public UIPanel {
   void OnStartRecording();
   void OnStopRecording();
   void FireScreenShotAnalytics();
+  /// The select-lens events of the selected lens, once per selection: a lens that has had them
+  /// has them again only after `ForgetSelectedLensAA`.
   void FireSelectLensAA();
+  /// The visitor is choosing again: the next lens, even the same one, is a new selection.
+  void ForgetSelectedLensAA() { _selectLensFiredFor.reset(); }
   void FireAdditionalInfoAA();
   void FireMoreInfoAA();
 
@@ -231,6 +235,8 @@ class AreaLensView : public UIPanel {
   std::optional<std::string> _effectTogglesOf;
   /// The row may show when the view opens, until it is hidden once.
   bool _effectTogglesHidden = false;
+  /// The lens whose select-lens events were fired last.
+  std::optional<std::string> _selectLensFiredFor;
 };
 
 }  // namespace miravo

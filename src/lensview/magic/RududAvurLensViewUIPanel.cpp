@@ -46,13 +46,16 @@ constexpr auto W = &AreaLensView::WidgetOf<Holder, Member>;
 // clang-format off
 /// The widgets of each view; `Keep` leaves a widget as it is. The columns follow `View`:
 /// choose magic, initial, searching (and paused area), area tracked, search failed, recording,
-/// magic tracked, magic lost, magic paused.
+/// magic tracked, magic lost, magic paused. The sound toast and the brightness slider belong to
+/// the tracked magic: the views without one put them away, so that nothing of a magic lost with
+/// the plaza stays over the search. The magic-tracked and magic-lost views set the slider by the
+/// direction (`ProcessTrackingUi`).
 struct RududAvurViewTable {
   using C = AreaLensView::Cell;
   static constexpr C K = C::Keep, O = C::Off, I = C::On, NoRec = C::IfNotRecording,
                      Snd = C::IfSound, Vid = C::IfVideo, Dk = C::IfDeck, NoDk = C::IfNotDeck,
                      L = C::IfLeft, R = C::IfRight;
-  static constexpr std::array<AreaLensView::Row<Holder, kViews>, 22> kWidgets{{
+  static constexpr std::array<AreaLensView::Row<Holder, kViews>, 23> kWidgets{{
       //                                      CM  IN  SE    AT  SF  RE  MT     ML     MP
       {W<&Holder::focusFrameRt>,             {O,  O,  O,    O,  O,  O,  K,     K,     K}},
       {W<&Holder::backgroundRt>,             {I,  K,  I,    O,  O,  K,  K,     K,     K}},
@@ -63,7 +66,7 @@ struct RududAvurViewTable {
       {W<&Holder::topScanningGroupParent>,   {O,  K,  I,    O,  O,  O,  K,     K,     K}},
       {W<&Holder::topScanningGroupRt>,       {K,  K,  I,    K,  I,  K,  K,     K,     K}},
       {W<&Holder::topScanningTipGroupRt>,    {K,  K,  O,    K,  O,  K,  K,     K,     K}},
-      {W<&Holder::topToastGroupRt>,          {O,  K,  K,    K,  K,  K,  Snd,   O,     K}},
+      {W<&Holder::topToastGroupRt>,          {O,  K,  O,    K,  O,  K,  Snd,   O,     K}},
       {W<&Holder::filterControlRt>,          {O,  O,  I,    I,  I,  O,  K,     K,     K}},
       {W<&Holder::recordingButtonGroupRt>,   {O,  O,  O,    O,  O,  I,  K,     K,     K}},
       {W<&Holder::cameraCaptureCircleRt>,    {K,  K,  O,    K,  O,  O,  I,     O,     K}},
@@ -76,6 +79,7 @@ struct RududAvurViewTable {
       {W<&Holder::infoHalfDeckRt>,           {O,  K,  Dk,   Dk, O,  O,  K,     K,     K}},
       {W<&Holder::infoBottomCloseButton>,    {O,  K,  Dk,   Dk, O,  O,  K,     K,     K}},
       {W<&Holder::locationInfoTagGroupButton>, {O, K, NoDk, K,  I,  O,  O,     I,     K}},
+      {W<&Holder::lightAdjustmentScrollbar>, {O,  K,  O,    K,  O,  K,  K,     K,     K}},
   }};
 
   enum class Toggles : uint8_t { Keep, Hidden, OfLens };
@@ -346,7 +350,9 @@ void RududAvurLensViewUIPanel::BackToChooseMagic() {
 void RududAvurLensViewUIPanel::HandleSystemStateChanged(SystemState newState,
                                                         SystemState previousState) {
   Log::Info(Format("[RududAvurLensViewUIPanel] System state: {0} → {1}", previousState, newState));
-  if (newState == SystemState::Menu) ShowView(View::ChooseMagic);
+  if (newState != SystemState::Menu) return;
+  ShowView(View::ChooseMagic);
+  ForgetSelectedLensAA();
 }
 
 void RududAvurLensViewUIPanel::HandleTrackingStateChanged(ArTrackingState state,

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ar/area/AreaTarget.h"
 #include "ar/effects/ArEffectDirector.h"
 #include "lensview/area/AreaLensViewTest.h"
@@ -164,6 +166,65 @@ TEST_F(MagicLensViewTest, TheTrackedViewFollowsTheEffectAndKeepsItsToggles) {
   EXPECT_FALSE(Shown(In("Bottom/EffectToggles")));
 }
 
+// Lost with the plaza, a magic that stood ahead leaves nothing of its own over the search: no
+// toggles, no brightness slider, no sound toast. Found again, they come back.
+TEST_F(MagicLensViewTest, LosingThePlazaLeavesOnlyTheSearch) {
+  OpenAndChoose();
+  const auto magic = [&] {
+    return ShownOf({In("Bottom/EffectToggles"), In("Brightness"), In("SoundToast")});
+  };
+  Report(ArTrackingState::Tracked);
+  EXPECT_THAT(magic(), ElementsAre(In("Bottom/EffectToggles"), In("Brightness"), In("SoundToast")));
+
+  for (const ArTrackingState lost : {ArTrackingState::Scanning, ArTrackingState::Paused}) {
+    SCOPED_TRACE(Format("{0}", lost));
+    Report(lost);
+    Frames(2);
+    EXPECT_THAT(Tracking(), ElementsAre("Background", In("Hints"), In("Scanning"),
+                                        In("Bottom/FilterControl"), In("Bottom/LocationTag")));
+    EXPECT_THAT(magic(), IsEmpty());
+
+    Report(ArTrackingState::Tracked);
+    EXPECT_THAT(magic(),
+                ElementsAre(In("Bottom/EffectToggles"), In("Brightness"), In("SoundToast")));
+  }
+}
+
+// The select-lens event is sent once for each choice of a magic, however often the effect shows
+// and hides or is loaded again.
+TEST_F(MagicLensViewTest, TheSelectLensEventIsSentOncePerChoice) {
+  const auto selections = [&] {
+    return std::count_if(_analytics->names.begin(), _analytics->names.end(),
+                         [](const std::string& name) { return name.starts_with("magic_select"); });
+  };
+  OpenAndChoose();
+  EXPECT_THAT(_analytics->names, Contains("magic_select_Comet"));
+  EXPECT_EQ(selections(), 1);
+  Report(ArTrackingState::Tracked);
+  Report(ArTrackingState::Scanning);
+  Report(ArTrackingState::Tracked);
+  // As a switch to the model already tracked reports it.
+  Report(ArEffectState::Loading);
+  Report(ArEffectState::Ready);
+  EXPECT_EQ(selections(), 1);
+
+  // Back to the choice, and the same magic chosen again: a second selection.
+  Tap(In("Top/Utility/BackButton"));
+  Frames(2);
+  Report(SystemState::Active);
+  Await(Ui()->CloseTopPanel());
+  Frames(2);
+  Report(ArTrackingState::Tracked);
+  EXPECT_EQ(selections(), 2);
+
+  // Another magic: its own event, once.
+  Status()->ReportFilterChange("lanterns");
+  Report(ArEffectState::Hidden);
+  Report(ArEffectState::Visible);
+  EXPECT_EQ(selections(), 3);
+  EXPECT_THAT(_analytics->names, Contains("magic_select_Lanterns"));
+}
+
 // A visitor who finds the plaza facing away from the magic, with the direction already known
 // before the search ended, gets the arrow towards it, however the effect's state then changes.
 TEST_F(MagicLensViewTest, FoundFacingAwayTheArrowPointsToTheMagic) {
@@ -215,6 +276,31 @@ TEST_F(MagicLensViewTest, TheScanTipTheFailureAndTryAgainFollowTheTimers) {
   EXPECT_EQ(Status()->CurrentStatus()->TrackingState, ArTrackingState::Scanning);
 }
 
+// By night the switch stands at night: each tap goes to the other model and back.
+TEST_F(MagicLensViewTest, ByNightTheSwitchGoesToDayAndBackToNight) {
+  _sun->night = true;
+  OpenAndChoose();
+  Wait(Seconds(4.2));
+  ASSERT_TRUE(Shown(In("ScanFailure")));
+  const auto toggle = At<Toggle>(In("ScanFailure/Card/DayNight"));
+  const auto model = [&] {
+    return *TrackingService()->GetCurrentAreaTarget()->AreaTargetModel()->TargetName;
+  };
+  const auto shows = [&] {
+    return ShownOf({In("ScanFailure/Card/DayNight/Day"), In("ScanFailure/Card/DayNight/Night")});
+  };
+  EXPECT_FALSE(toggle->IsOn());
+  EXPECT_THAT(shows(), ElementsAre(In("ScanFailure/Card/DayNight/Night")));
+  EXPECT_EQ(model(), "PlazaNight");
+  for (const bool day : {true, false, true, false}) {
+    toggle->SetIsOn(!toggle->IsOn());
+    Frames(3);
+    EXPECT_THAT(shows(), ElementsAre(In(day ? "ScanFailure/Card/DayNight/Day"
+                                            : "ScanFailure/Card/DayNight/Night")));
+    EXPECT_EQ(model(), day ? "Plaza" : "PlazaNight");
+  }
+}
+
 TEST_F(MagicLensViewTest, TheInformationSheetOpensHidesTheEffectAndClosesByDragOrButton) {
   OpenAndChoose();
   Report(ArTrackingState::Tracked);
@@ -232,8 +318,8 @@ TEST_F(MagicLensViewTest, TheInformationSheetOpensHidesTheEffectAndClosesByDragO
   EXPECT_THAT(Tracking(),
               ElementsAre(In("Bottom/FilterControl"), In("Bottom/FilterControl/CaptureCircle"),
                           In("Brightness"), In("Top/CameraControls")));
-  EXPECT_THAT(_analytics->names, ElementsAre("magic_select_Comet", "magic_info_Comet",
-                                             "magic_info_Comet", "magic_more_info_Comet"));
+  EXPECT_THAT(_analytics->names,
+              ElementsAre("magic_info_Comet", "magic_info_Comet", "magic_more_info_Comet"));
 
   // A drag that ends above the threshold snaps back open; at it, the sheet closes.
   const auto sheet = At<RectTransform>(kDeck);

@@ -264,6 +264,10 @@ TEST_F(SimulatedPhoneTest, ToursSetThePhoneWithCommands) {
   SimulatedPhone::Compile({"permission-state", "location", "granted"})(simulated);
   SimulatedPhone::Compile({"internet", "off"})(simulated);
   SimulatedPhone::Compile({"sdk", "29"})(simulated);
+  EXPECT_FALSE(simulated.System().location);
+  SimulatedPhone::Compile({"location", "22.31", "-114.5"})(simulated);
+  EXPECT_EQ(simulated.System().location->latitude, 22.31);
+  EXPECT_EQ(simulated.System().location->longitude, -114.5);
   EXPECT_EQ(simulated.permissions["camera"].answer, VisitorAnswer::DenyAlways);
   EXPECT_TRUE(AppWide<Phone>().AndroidPermissions().HasUserAuthorizedPermission(
       "android.permission.ACCESS_FINE_LOCATION"));
@@ -271,7 +275,12 @@ TEST_F(SimulatedPhoneTest, ToursSetThePhoneWithCommands) {
   EXPECT_EQ(simulated.Java().sdkLevel, 29);
 
   for (const std::vector<std::string>& malformed :
-       {std::vector<std::string>{"permission", "camera", "maybe"}, {"sdk", "x"}, {"fly"}, {}}) {
+       {std::vector<std::string>{"permission", "camera", "maybe"},
+        {"sdk", "x"},
+        {"location", "22.3"},
+        {"location", "91", "114"},
+        {"fly"},
+        {}}) {
     EXPECT_THROW(SimulatedPhone::Compile(malformed), ArgumentError);
   }
 }
