@@ -290,6 +290,9 @@ void RududAvurLensViewUIPanel::ShowView(View view, SignageDirection direction) {
   };
   const auto column = static_cast<size_t>(view);
   ApplyColumn(*_uiPanel, RududAvurViewTable::kWidgets, column, conditions);
+  // A view that takes the sheet away has closed it: no slide will come to say so, and the shutter
+  // and the video switch must not wait for one.
+  if (!IsHalfDeckShown()) _lensViewStateHandler->IsShowingHalfDeck = false;
 
   using Table = RududAvurViewTable;
   const Table::Rest& rest = Table::kRest[column];

@@ -350,6 +350,29 @@ TEST_F(MagicLensViewTest, ALensWithoutSoundMutesWhateverTheVisitorChose) {
   EXPECT_THAT(_analytics->names, ElementsAre("magic_sound_on"));
 }
 
+// Back to the magics with the sheet open takes the sheet away; chosen again, the view is not held
+// as if the sheet were still up.
+TEST_F(MagicLensViewTest, BackToTheMagicsWithTheSheetOpenClosesIt) {
+  OpenAndChoose();
+  Report(ArTrackingState::Tracked);
+  Tap(In("Bottom/LocationTag"));
+  Wait(Seconds(0.5));
+  ASSERT_TRUE(Shown(kDeck));
+  Tap(In("Top/Utility/BackButton"));
+  Frames(2);
+  EXPECT_FALSE(Shown(kDeck));
+  EXPECT_FALSE(_container->Resolve<LensViewStateHandler>()->IsShowingHalfDeck);
+
+  Report(SystemState::Active);
+  Await(Ui()->CloseTopPanel());
+  Frames(2);
+  Report(ArTrackingState::Tracked);
+  EXPECT_TRUE(Shown(In("Bottom/CameraToggle")));
+  Tap(In("Bottom/FilterControl/Magics/Viewport/Content/comet"));
+  EXPECT_EQ(_shots->taken, 1);
+  EXPECT_FALSE(Shown(kDeck));
+}
+
 TEST(AreaLensViewTables, TheTimerShowsMinutesAndSeconds) {
   for (const auto& [seconds, text] :
        {std::pair(0.0F, "0:00"), {59.5F, "0:59"}, {60.0F, "1:00"}, {600.0F, "10:00"}}) {
