@@ -1,11 +1,14 @@
 #include "ar/area/AreaTarget.h"
+#include "ar/camera/ICameraProvider.h"
 #include "ar/effects/ArEffectDirector.h"
 #include "lensview/area/AreaLensViewTest.h"
 #include "lensview/effecttoggles/RududAvurEffectGroupController.h"
 #include "lensview/magic/RududAvurLensViewUIPanel.h"
 #include "lensview/playperiod/RududAvurInvokePeriodIndicator.h"
+#include "platform/render/drawing/Camera.h"
 #include "platform/widgets/controls/EventTrigger.h"
 #include "platform/widgets/controls/Slider.h"
+#include "platform/widgets/input/Input.h"
 #include "platform/widgets/layout/RectTransform.h"
 
 namespace miravo::testing {
@@ -350,6 +353,28 @@ TEST_F(MagicLensViewTest, ALensWithoutSoundMutesWhateverTheVisitorChose) {
   EXPECT_THAT(_analytics->names, ElementsAre("magic_sound_on"));
 }
 
+// The centred lens is the shutter: a photo, or in video mode a recording, each with its lens's
+// events and the exposure it was taken at.
+TEST_F(MagicLensViewTest, TheCentredLensShootsInTheChosenModeAndReportsTheCapture) {
+  OpenAndChoose();
+  Report(ArTrackingState::Tracked);
+  _analytics->names.clear();
+  const std::string shutter = In("Bottom/FilterControl/Magics/Viewport/Content/comet");
+
+  Tap(shutter);
+  EXPECT_EQ(_shots->taken, 1);
+  EXPECT_EQ(_recorder->starts, 0);
+  EXPECT_THAT(_analytics->names,
+              ElementsAre("magic_photo_Comet", "magic_photo_done_Comet", "magic_exposure_0.5"));
+
+  _analytics->names.clear();
+  At<Toggle>(In("Bottom/CameraToggle/VideoToggle"))->SetIsOn(true);
+  Tap(shutter);
+  EXPECT_EQ(_shots->taken, 1);
+  EXPECT_EQ(_recorder->starts, 1);
+  EXPECT_THAT(_analytics->names, ElementsAre("magic_video_Comet", "magic_exposure_0.5"));
+}
+
 // Back to the magics with the sheet open takes the sheet away; chosen again, the view is not held
 // as if the sheet were still up.
 TEST_F(MagicLensViewTest, BackToTheMagicsWithTheSheetOpenClosesIt) {
@@ -371,6 +396,33 @@ TEST_F(MagicLensViewTest, BackToTheMagicsWithTheSheetOpenClosesIt) {
   Tap(In("Bottom/FilterControl/Magics/Viewport/Content/comet"));
   EXPECT_EQ(_shots->taken, 1);
   EXPECT_FALSE(Shown(kDeck));
+}
+
+// A tap on the picture focuses there and shows the frame where the finger was; a second tap moves
+// it, and it stays its time after the last tap.
+TEST_F(MagicLensViewTest, TheFocusFrameFollowsTheLastTapAndStaysItsTimeAfterIt) {
+  OpenAndChoose();
+  const auto frame = At<RectTransform>("FocusFrame");
+  const Vec2 pixels = _container->Resolve<ICameraProvider>()->Camera()->PixelSize();
+  const Vec2 size = _lens->Owner().GetComponent<RectTransform>()->GetRect().Size();
+  const auto tapAt = [&](Vec2 fraction) {
+    AppWide<Input>().Touch(0, TouchPhase::Began, fraction * pixels);
+    AppWide<Input>().Touch(0, TouchPhase::Ended, fraction * pixels);
+    Frames();
+    Tap("TapArea");
+  };
+
+  tapAt({0.25F, 0.75F});
+  EXPECT_TRUE(Shown("FocusFrame"));
+  EXPECT_EQ(frame->AnchoredPosition(), size * Vec2(-0.25F, 0.25F));
+  Wait(Seconds(0.8));
+  tapAt({0.5F, 0.5F});
+  EXPECT_EQ(frame->AnchoredPosition(), Vec2(0));
+  // The first tap's time is over, the second's is not.
+  Wait(Seconds(0.8));
+  EXPECT_TRUE(Shown("FocusFrame"));
+  Wait(Seconds(0.6));
+  EXPECT_FALSE(Shown("FocusFrame"));
 }
 
 TEST(AreaLensViewTables, TheTimerShowsMinutesAndSeconds) {
