@@ -46,26 +46,28 @@ constexpr auto W = &AreaLensView::WidgetOf<Holder, Member>;
 // clang-format off
 /// The widgets of each view; `Keep` leaves a widget as it is. The columns follow `View`:
 /// choose magic, initial, searching (and paused area), area tracked, search failed, recording,
-/// magic tracked, magic lost, magic paused.
+/// magic tracked, magic lost, magic paused. While a recording runs, no view takes its timer and
+/// its stop button away or puts the lenses in the button's place: the area may be lost or the
+/// magic turn away, and the visitor must still see it record and be able to stop it.
 struct RududAvurViewTable {
   using C = AreaLensView::Cell;
   static constexpr C K = C::Keep, O = C::Off, I = C::On, NoRec = C::IfNotRecording,
                      Snd = C::IfSound, Vid = C::IfVideo, Dk = C::IfDeck, NoDk = C::IfNotDeck,
-                     L = C::IfLeft, R = C::IfRight;
+                     L = C::IfLeft, R = C::IfRight, Rc = C::IfRecording;
   static constexpr std::array<AreaLensView::Row<Holder, kViews>, 22> kWidgets{{
       //                                      CM  IN  SE    AT  SF  RE  MT     ML     MP
       {W<&Holder::focusFrameRt>,             {O,  O,  O,    O,  O,  O,  K,     K,     K}},
       {W<&Holder::backgroundRt>,             {I,  K,  I,    O,  O,  K,  K,     K,     K}},
       {W<&Holder::topRt>,                    {I,  I,  I,    I,  I,  I,  K,     K,     K}},
-      {W<&Holder::topRecordingGroupRt>,      {O,  O,  O,    O,  O,  I,  O,     O,     K}},
+      {W<&Holder::topRecordingGroupRt>,      {O,  O,  Rc,   Rc, Rc, I,  Rc,    Rc,    K}},
       {W<&Holder::topUtilityGroupRt>,        {I,  I,  I,    I,  I,  O,  K,     K,     K}},
       {W<&Holder::topCameraControlGroupRt>,  {O,  O,  O,    O,  O,  O,  NoRec, O,     K}},
       {W<&Holder::topScanningGroupParent>,   {O,  K,  I,    O,  O,  O,  K,     K,     K}},
       {W<&Holder::topScanningGroupRt>,       {K,  K,  I,    K,  I,  K,  K,     K,     K}},
       {W<&Holder::topScanningTipGroupRt>,    {K,  K,  O,    K,  O,  K,  K,     K,     K}},
       {W<&Holder::topToastGroupRt>,          {O,  K,  K,    K,  K,  K,  Snd,   O,     K}},
-      {W<&Holder::filterControlRt>,          {O,  O,  I,    I,  I,  O,  K,     K,     K}},
-      {W<&Holder::recordingButtonGroupRt>,   {O,  O,  O,    O,  O,  I,  K,     K,     K}},
+      {W<&Holder::filterControlRt>,          {O,  O,  NoRec, NoRec, NoRec, O, K, K,   K}},
+      {W<&Holder::recordingButtonGroupRt>,   {O,  O,  Rc,   Rc, Rc, I,  K,     K,     K}},
       {W<&Holder::cameraCaptureCircleRt>,    {K,  K,  O,    K,  O,  O,  I,     O,     K}},
       {W<&Holder::cameraToggleRt>,           {K,  K,  O,    K,  O,  O,  Vid,   O,     K}},
       {W<&Holder::scanningGroupRt>,          {O,  K,  I,    O,  O,  O,  K,     K,     K}},

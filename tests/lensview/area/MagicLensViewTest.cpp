@@ -331,6 +331,34 @@ TEST_F(MagicLensViewTest, RecordingShowsItsTimerAndComingBackStopsIt) {
   EXPECT_THAT(_analytics->names, Contains("magic_video_done_Comet"));
 }
 
+// Whatever the view follows while it records, turning or losing the plaza, the timer and the stop
+// button stay until the recording stops, in place of the lenses.
+TEST_F(MagicLensViewTest, TheTimerAndTheStopButtonStayWhileRecording) {
+  OpenAndChoose();
+  Report(ArTrackingState::Tracked);
+  Await(_recorder->StartRecording());
+  const auto recordingShown = [&] {
+    return Shown(In("RecordingTop")) && Shown(In("Bottom/RecordingButtons"));
+  };
+  _directions->effect = SignageDirection::Left;
+  Status()->OnTick();
+  EXPECT_TRUE(recordingShown());
+  _directions->effect = SignageDirection::Forward;
+  Status()->OnTick();
+  EXPECT_TRUE(recordingShown());
+  Report(ArTrackingState::Scanning);
+  Frames();
+  EXPECT_TRUE(recordingShown());
+  EXPECT_TRUE(Shown("Background"));
+  // The stop button stands where the lenses would: they come back with the next view.
+  EXPECT_FALSE(Shown(In("Bottom/FilterControl")));
+
+  Tap(In("Bottom/RecordingButtons/StopButton"));
+  EXPECT_EQ(_recorder->stops, 1);
+  EXPECT_FALSE(Shown(In("RecordingTop")));
+  EXPECT_FALSE(Shown(In("Bottom/RecordingButtons")));
+}
+
 TEST_F(MagicLensViewTest, ALensWithoutSoundMutesWhateverTheVisitorChose) {
   OpenAndChoose();
   const auto settings = _container->Resolve<UserSettingService>();
