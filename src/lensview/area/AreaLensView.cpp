@@ -91,6 +91,8 @@ bool AreaLensView::Holds(Cell cell, const Conditions& c) {
       return false;
     case Cell::On:
       return true;
+    case Cell::IfRecording:
+      return c.recording;
     case Cell::IfNotRecording:
       return !c.recording;
     case Cell::IfSound:

@@ -65,6 +65,7 @@ class AreaLensView : public UIPanel {
     Keep,
     Off,
     On,
+    IfRecording,
     IfNotRecording,
     IfSound,
     IfVideo,

@@ -21,6 +21,13 @@ void AreaFilterCarousel::Fields(FieldList& fields) {
 
 Ref<SceneObject> AreaFilterCarousel::gameObject() const { return Owner(); }
 
+void AreaFilterCarousel::InitCarousel(AreaFilters enabledArFilters) {
+  BindUi(std::move(enabledArFilters));
+  SetupEvent();
+  InstantiateFilterItems().Forget();
+  _isInitialized = true;
+}
+
 void AreaFilterCarousel::BindUi(AreaFilters enabledArFilters) {
   // Filling again without a close first still replaces the cells.
   if (!_cellControllerDict.empty()) OnClose();

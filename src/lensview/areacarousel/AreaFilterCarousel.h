@@ -43,6 +43,8 @@ class AreaFilterCarousel : public Component, public IInjectable, public IFilterC
   void Fields(FieldList& fields) override;
 
  protected:
+  /// The lens views' `Init`: binds, subscribes and starts filling without waiting.
+  void InitCarousel(AreaFilters enabledArFilters);
   /// Closes the cells of an earlier fill, keeps the map and takes the carousel component.
   void BindUi(AreaFilters enabledArFilters);
   /// Adds `InvokeLensViewChangeArFilter` to the panel-centred event of the carousel, if found.

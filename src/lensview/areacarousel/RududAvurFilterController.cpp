@@ -6,10 +6,7 @@
 namespace miravo {
 
 void RududAvurFilterController::Init(AreaFilters enabledArFilters) {
-  BindUi(std::move(enabledArFilters));
-  SetupEvent();
-  InstantiateFilterItems().Forget();
-  _isInitialized = true;
+  InitCarousel(std::move(enabledArFilters));
 }
 
 void RududAvurFilterController::ChooseFilter(const std::string& filterId,

@@ -14,10 +14,7 @@ void SelvikFilterController::Inject(const Injector& inject) {
 }
 
 void SelvikFilterController::Init(AreaFilters enabledArFilters) {
-  BindUi(std::move(enabledArFilters));
-  SetupEvent();
-  InstantiateFilterItems().Forget();
-  _isInitialized = true;
+  InitCarousel(std::move(enabledArFilters));
 }
 
 void SelvikFilterController::ChooseFilter(const std::string& filterId,

@@ -49,26 +49,28 @@ constexpr auto W = &AreaLensView::WidgetOf<Holder, Member>;
 /// magic tracked, magic lost, magic paused. The sound toast and the brightness slider belong to
 /// the tracked magic: the views without one put them away, so that nothing of a magic lost with
 /// the plaza stays over the search. The magic-tracked and magic-lost views set the slider by the
-/// direction (`ProcessTrackingUi`).
+/// direction (`ProcessTrackingUi`). While a recording runs, no view takes its timer and its stop
+/// button away or puts the lenses in the button's place: the area may be lost or the magic turn
+/// away, and the visitor must still see it record and be able to stop it.
 struct RududAvurViewTable {
   using C = AreaLensView::Cell;
   static constexpr C K = C::Keep, O = C::Off, I = C::On, NoRec = C::IfNotRecording,
                      Snd = C::IfSound, Vid = C::IfVideo, Dk = C::IfDeck, NoDk = C::IfNotDeck,
-                     L = C::IfLeft, R = C::IfRight;
+                     L = C::IfLeft, R = C::IfRight, Rc = C::IfRecording;
   static constexpr std::array<AreaLensView::Row<Holder, kViews>, 23> kWidgets{{
       //                                      CM  IN  SE    AT  SF  RE  MT     ML     MP
       {W<&Holder::focusFrameRt>,             {O,  O,  O,    O,  O,  O,  K,     K,     K}},
       {W<&Holder::backgroundRt>,             {I,  K,  I,    O,  O,  K,  K,     K,     K}},
       {W<&Holder::topRt>,                    {I,  I,  I,    I,  I,  I,  K,     K,     K}},
-      {W<&Holder::topRecordingGroupRt>,      {O,  O,  O,    O,  O,  I,  O,     O,     K}},
+      {W<&Holder::topRecordingGroupRt>,      {O,  O,  Rc,   Rc, Rc, I,  Rc,    Rc,    K}},
       {W<&Holder::topUtilityGroupRt>,        {I,  I,  I,    I,  I,  O,  K,     K,     K}},
       {W<&Holder::topCameraControlGroupRt>,  {O,  O,  O,    O,  O,  O,  NoRec, O,     K}},
       {W<&Holder::topScanningGroupParent>,   {O,  K,  I,    O,  O,  O,  K,     K,     K}},
       {W<&Holder::topScanningGroupRt>,       {K,  K,  I,    K,  I,  K,  K,     K,     K}},
       {W<&Holder::topScanningTipGroupRt>,    {K,  K,  O,    K,  O,  K,  K,     K,     K}},
       {W<&Holder::topToastGroupRt>,          {O,  K,  O,    K,  O,  K,  Snd,   O,     K}},
-      {W<&Holder::filterControlRt>,          {O,  O,  I,    I,  I,  O,  K,     K,     K}},
-      {W<&Holder::recordingButtonGroupRt>,   {O,  O,  O,    O,  O,  I,  K,     K,     K}},
+      {W<&Holder::filterControlRt>,          {O,  O,  NoRec, NoRec, NoRec, O, K, K,   K}},
+      {W<&Holder::recordingButtonGroupRt>,   {O,  O,  Rc,   Rc, Rc, I,  K,     K,     K}},
       {W<&Holder::cameraCaptureCircleRt>,    {K,  K,  O,    K,  O,  O,  I,     O,     K}},
       {W<&Holder::cameraToggleRt>,           {K,  K,  O,    K,  O,  O,  Vid,   O,     K}},
       {W<&Holder::scanningGroupRt>,          {O,  K,  I,    O,  O,  O,  K,     K,     K}},
@@ -294,6 +296,9 @@ void RududAvurLensViewUIPanel::ShowView(View view, SignageDirection direction) {
   };
   const auto column = static_cast<size_t>(view);
   ApplyColumn(*_uiPanel, RududAvurViewTable::kWidgets, column, conditions);
+  // A view that takes the sheet away has closed it: no slide will come to say so, and the shutter
+  // and the video switch must not wait for one.
+  if (!IsHalfDeckShown()) _lensViewStateHandler->IsShowingHalfDeck = false;
 
   using Table = RududAvurViewTable;
   const Table::Rest& rest = Table::kRest[column];

@@ -1,13 +1,16 @@
 #include <algorithm>
 
 #include "ar/area/AreaTarget.h"
+#include "ar/camera/ICameraProvider.h"
 #include "ar/effects/ArEffectDirector.h"
 #include "lensview/area/AreaLensViewTest.h"
 #include "lensview/effecttoggles/RududAvurEffectGroupController.h"
 #include "lensview/magic/RududAvurLensViewUIPanel.h"
 #include "lensview/playperiod/RududAvurInvokePeriodIndicator.h"
+#include "platform/render/drawing/Camera.h"
 #include "platform/widgets/controls/EventTrigger.h"
 #include "platform/widgets/controls/Slider.h"
+#include "platform/widgets/input/Input.h"
 #include "platform/widgets/layout/RectTransform.h"
 
 namespace miravo::testing {
@@ -410,6 +413,34 @@ TEST_F(MagicLensViewTest, RecordingShowsItsTimerAndComingBackStopsIt) {
   EXPECT_THAT(_analytics->names, Contains("magic_video_done_Comet"));
 }
 
+// Whatever the view follows while it records, turning or losing the plaza, the timer and the stop
+// button stay until the recording stops, in place of the lenses.
+TEST_F(MagicLensViewTest, TheTimerAndTheStopButtonStayWhileRecording) {
+  OpenAndChoose();
+  Report(ArTrackingState::Tracked);
+  Await(_recorder->StartRecording());
+  const auto recordingShown = [&] {
+    return Shown(In("RecordingTop")) && Shown(In("Bottom/RecordingButtons"));
+  };
+  _directions->effect = SignageDirection::Left;
+  Status()->OnTick();
+  EXPECT_TRUE(recordingShown());
+  _directions->effect = SignageDirection::Forward;
+  Status()->OnTick();
+  EXPECT_TRUE(recordingShown());
+  Report(ArTrackingState::Scanning);
+  Frames();
+  EXPECT_TRUE(recordingShown());
+  EXPECT_TRUE(Shown("Background"));
+  // The stop button stands where the lenses would: they come back with the next view.
+  EXPECT_FALSE(Shown(In("Bottom/FilterControl")));
+
+  Tap(In("Bottom/RecordingButtons/StopButton"));
+  EXPECT_EQ(_recorder->stops, 1);
+  EXPECT_FALSE(Shown(In("RecordingTop")));
+  EXPECT_FALSE(Shown(In("Bottom/RecordingButtons")));
+}
+
 TEST_F(MagicLensViewTest, ALensWithoutSoundMutesWhateverTheVisitorChose) {
   OpenAndChoose();
   const auto settings = _container->Resolve<UserSettingService>();
@@ -430,6 +461,78 @@ TEST_F(MagicLensViewTest, ALensWithoutSoundMutesWhateverTheVisitorChose) {
   EXPECT_TRUE(settings->IsAudioOn());
   EXPECT_TRUE(muted());
   EXPECT_THAT(_analytics->names, ElementsAre("magic_sound_on"));
+}
+
+// The centred lens is the shutter: a photo, or in video mode a recording, each with its lens's
+// events and the exposure it was taken at.
+TEST_F(MagicLensViewTest, TheCentredLensShootsInTheChosenModeAndReportsTheCapture) {
+  OpenAndChoose();
+  Report(ArTrackingState::Tracked);
+  _analytics->names.clear();
+  const std::string shutter = In("Bottom/FilterControl/Magics/Viewport/Content/comet");
+
+  Tap(shutter);
+  EXPECT_EQ(_shots->taken, 1);
+  EXPECT_EQ(_recorder->starts, 0);
+  EXPECT_THAT(_analytics->names,
+              ElementsAre("magic_photo_Comet", "magic_photo_done_Comet", "magic_exposure_0.5"));
+
+  _analytics->names.clear();
+  At<Toggle>(In("Bottom/CameraToggle/VideoToggle"))->SetIsOn(true);
+  Tap(shutter);
+  EXPECT_EQ(_shots->taken, 1);
+  EXPECT_EQ(_recorder->starts, 1);
+  EXPECT_THAT(_analytics->names, ElementsAre("magic_video_Comet", "magic_exposure_0.5"));
+}
+
+// Back to the magics with the sheet open takes the sheet away; chosen again, the view is not held
+// as if the sheet were still up.
+TEST_F(MagicLensViewTest, BackToTheMagicsWithTheSheetOpenClosesIt) {
+  OpenAndChoose();
+  Report(ArTrackingState::Tracked);
+  Tap(In("Bottom/LocationTag"));
+  Wait(Seconds(0.5));
+  ASSERT_TRUE(Shown(kDeck));
+  Tap(In("Top/Utility/BackButton"));
+  Frames(2);
+  EXPECT_FALSE(Shown(kDeck));
+  EXPECT_FALSE(_container->Resolve<LensViewStateHandler>()->IsShowingHalfDeck);
+
+  Report(SystemState::Active);
+  Await(Ui()->CloseTopPanel());
+  Frames(2);
+  Report(ArTrackingState::Tracked);
+  EXPECT_TRUE(Shown(In("Bottom/CameraToggle")));
+  Tap(In("Bottom/FilterControl/Magics/Viewport/Content/comet"));
+  EXPECT_EQ(_shots->taken, 1);
+  EXPECT_FALSE(Shown(kDeck));
+}
+
+// A tap on the picture focuses there and shows the frame where the finger was; a second tap moves
+// it, and it stays its time after the last tap.
+TEST_F(MagicLensViewTest, TheFocusFrameFollowsTheLastTapAndStaysItsTimeAfterIt) {
+  OpenAndChoose();
+  const auto frame = At<RectTransform>("FocusFrame");
+  const Vec2 pixels = _container->Resolve<ICameraProvider>()->Camera()->PixelSize();
+  const Vec2 size = _lens->Owner().GetComponent<RectTransform>()->GetRect().Size();
+  const auto tapAt = [&](Vec2 fraction) {
+    AppWide<Input>().Touch(0, TouchPhase::Began, fraction * pixels);
+    AppWide<Input>().Touch(0, TouchPhase::Ended, fraction * pixels);
+    Frames();
+    Tap("TapArea");
+  };
+
+  tapAt({0.25F, 0.75F});
+  EXPECT_TRUE(Shown("FocusFrame"));
+  EXPECT_EQ(frame->AnchoredPosition(), size * Vec2(-0.25F, 0.25F));
+  Wait(Seconds(0.8));
+  tapAt({0.5F, 0.5F});
+  EXPECT_EQ(frame->AnchoredPosition(), Vec2(0));
+  // The first tap's time is over, the second's is not.
+  Wait(Seconds(0.8));
+  EXPECT_TRUE(Shown("FocusFrame"));
+  Wait(Seconds(0.6));
+  EXPECT_FALSE(Shown("FocusFrame"));
 }
 
 TEST(AreaLensViewTables, TheTimerShowsMinutesAndSeconds) {
