@@ -2,10 +2,10 @@
 
 #include "ar/ArComponents.h"
 #include "content/ContentComponents.h"
-#include "debug/menu/DebugMenuComponents.h"
-#include "debug/tabs/DebugTabComponents.h"
 #include "debug/environment/EnvironmentComponents.h"
+#include "debug/menu/DebugMenuComponents.h"
 #include "debug/profiler/ProfilerComponents.h"
+#include "debug/tabs/DebugTabComponents.h"
 #include "gameplay/GameplayComponents.h"
 #include "gameplay/collection/CollectionComponents.h"
 #include "gameplay/gamification/GamificationComponents.h"
