@@ -46,6 +46,13 @@ void DrawList::Clear() {
   _widgets.clear();
 }
 
+std::optional<size_t> DrawList::FirstDifferenceFrom(const DrawList& other) const {
+  if (_clips != other._clips) return 0;
+  const auto [mine, theirs] = std::ranges::mismatch(_items, other._items);
+  if (mine == _items.end() && theirs == other._items.end()) return std::nullopt;
+  return static_cast<size_t>(mine - _items.begin());
+}
+
 void DrawList::Visit(const SceneObject& object, Context context, bool isInner) {
   // This runs for every object of every canvas in every frame, so it sorts the object's components
   // in one pass.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -54,6 +55,10 @@ class DrawList {
 
   std::span<const Item> Items() const { return _items; }
   const Clip& ClipAt(int index) const { return _clips[index]; }
+
+  /// The first item from which this list and `other` differ, or at which one of them ends; the
+  /// first of all where their masks differ. None when the lists are equal.
+  std::optional<size_t> FirstDifferenceFrom(const DrawList& other) const;
 
   bool operator==(const DrawList& other) const {
     return _items == other._items && _clips == other._clips;
