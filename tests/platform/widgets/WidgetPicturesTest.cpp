@@ -219,5 +219,31 @@ TEST_F(WidgetPictures, EveryKindOfChangeReachesTheNextPicture) {
   EXPECT_THAT(seen(), IsColor({0, 0, 0}));
 }
 
+TEST_F(WidgetPictures, AGraphicWhoseMeshAloneChangesLooksAsOnACanvasBuiltAfresh) {
+  // The ring shares its draw with those before it and after it, and the last has one of its own.
+  const auto row = [](float fill) {
+    return fmt::format(R"({{"RectMask": {{}}, "GridLayoutGroup": {{"cellSize": [40, 40]}},
+      "children": [
+        {{"name": "Plain", "Image": {{"color": "#f80"}}}},
+        {{"name": "Framed", "Image": {{"sprite": "Frame"}}}},
+        {{"name": "Ring", "Image": {{"sprite": "Frame", "type": "Filled",
+                                     "fillMethod": "Clockwise", "fillAmount": {}}}}},
+        {{"name": "After", "Image": {{"color": "#08f"}}}},
+        {{"name": "Diamond", "Image": {{"sprite": "Diamond"}}}}]}})",
+                       fill);
+  };
+  const auto draws = [this] { return _canvas->GetComponent<Canvas>()->DrawCount(); };
+  Show(row(0.25f));
+  for (const float fill : {0.625f, 0.0f, 1.0f, 0.375f}) {
+    Get<Image>("Ring")->SetFillAmount(fill);
+    const Bitmap changed = Screenshot();
+    const int changedDraws = draws();
+    _shown->DestroyNow();
+    Show(row(fill));
+    EXPECT_EQ(changed, Screenshot()) << fill;
+    EXPECT_EQ(changedDraws, draws()) << fill;
+  }
+}
+
 }  // namespace
 }  // namespace miravo

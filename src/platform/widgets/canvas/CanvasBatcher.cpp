@@ -42,14 +42,21 @@ Stencil StencilFor(Role role, int depth) {
 /// One pass over a list.
 class CanvasBatcher::Builder {
  public:
-  Builder(CanvasBatcher& batcher, const Canvas& root)
+  explicit Builder(CanvasBatcher& batcher)
       : _batcher(batcher),
         _list(batcher._batchedList),
         _data(batcher._mesh.Edit()),
-        _worldToRoot(root.GetTransform().WorldToLocal()),
-        _rootRect(root.GetRect()),
-        _pixelsPerUnit(root.ScaleFactor()),
-        _snaps(root.renderMode != RenderMode::World) {}
+        _worldToRoot(batcher._space->worldToRoot),
+        _rootRect(batcher._space->rect),
+        _pixelsPerUnit(batcher._space->pixelsPerUnit),
+        _snaps(batcher._space->snaps) {}
+
+  Mark Here() const {
+    const auto& batches = _batcher._batches;
+    return {static_cast<uint32_t>(_data.vertices.size()),
+            static_cast<uint32_t>(_data.indices.size()), batches.size(),
+            batches.empty() ? Batch{} : batches.back()};
+  }
 
   void Add(const DrawList::Item& item) {
     if (item.role == Role::TouchOnly || item.tint.a <= 0) return;
@@ -202,17 +209,45 @@ class CanvasBatcher::Builder {
   bool _snaps;
 };
 
+CanvasBatcher::Space::Space(const Canvas& root)
+    : worldToRoot(root.GetTransform().WorldToLocal()),
+      rect(root.GetRect()),
+      pixelsPerUnit(root.ScaleFactor()),
+      snaps(root.renderMode != RenderMode::World) {}
+
 bool CanvasBatcher::Update(const DrawList& list, const Canvas& root) {
-  if (list == _batchedList) return false;
-  Clear();
+  const Space space(root);
+  const std::optional<size_t> from =
+      space == _space ? list.FirstDifferenceFrom(_batchedList) : std::optional<size_t>(0);
+  if (!from) return false;
+  if (*from == 0) Clear();
+  RewindTo(*from);
+  _space = space;
   _batchedList = list;
-  Builder builder(*this, root);
-  for (const DrawList::Item& item : list.Items()) builder.Add(item);
+  Builder builder(*this);
+  const auto items = list.Items();
+  for (size_t at = *from; at < items.size(); ++at) {
+    _marks.push_back(builder.Here());
+    builder.Add(items[at]);
+  }
   return true;
+}
+
+void CanvasBatcher::RewindTo(size_t item) {
+  if (item >= _marks.size()) return;
+  const Mark& mark = _marks[item];
+  MeshData& data = _mesh.Edit();
+  data.vertices.resize(mark.vertexCount);
+  data.indices.resize(mark.indexCount);
+  _batches.resize(mark.batchCount);
+  if (!_batches.empty()) _batches.back() = mark.last;
+  _marks.resize(item);
 }
 
 void CanvasBatcher::Clear() {
   _batchedList.Clear();
+  _space.reset();
+  _marks.clear();
   _mesh.Edit().Clear();
   _batches.clear();
   _clipped.Clear();

@@ -1,16 +1,16 @@
 #include "platform/widgets/canvas/DrawList.h"
 
+#include <typeinfo>
+
 #include "platform/widgets/canvas/Canvas.h"
 #include "platform/widgets/canvas/CanvasGroup.h"
 #include "platform/widgets/canvas/Masks.h"
 
 namespace miravo {
 
-void DrawList::Context::ApplyGroupOf(const SceneObject& object) {
-  ForEachRunning<CanvasGroup>(object, [this](const CanvasGroup& group) {
-    alpha *= std::clamp(group.alpha, 0.0f, 1.0f);
-    blocksRaycasts &= group.blocksRaycasts;
-  });
+void DrawList::Context::Apply(const CanvasGroup& group) {
+  alpha *= std::clamp(group.alpha, 0.0f, 1.0f);
+  blocksRaycasts &= group.blocksRaycasts;
 }
 
 void DrawList::Collect(const Canvas& canvas) {
@@ -20,9 +20,9 @@ void DrawList::Collect(const Canvas& canvas) {
   for (auto above = canvas.Owner().Parent(); above; above = above->Parent()) {
     const auto outer = above->GetComponent<Canvas>();
     if (outer && !outer->IsEnabled()) return;
-    context.ApplyGroupOf(*above);
+    ForEachRunning<CanvasGroup>(*above, [&](const CanvasGroup& group) { context.Apply(group); });
   }
-  Visit(canvas.Owner(), context);
+  Visit(canvas.Owner(), context, false);
 }
 
 void DrawList::RebuildGraphics(float pixelsPerUnit) {
@@ -43,20 +43,57 @@ void DrawList::RebuildGraphics(float pixelsPerUnit) {
 void DrawList::Clear() {
   _items.clear();
   _clips.clear();
+  _widgets.clear();
 }
 
-void DrawList::Visit(const SceneObject& object, Context context) {
-  context.ApplyGroupOf(object);
-  if (const auto* const rectMask = FindRunning<RectMask>(object)) {
-    context.clip = AddClip(*rectMask, nullptr, context.clip);
-  }
+std::optional<size_t> DrawList::FirstDifferenceFrom(const DrawList& other) const {
+  if (_clips != other._clips) return 0;
+  const auto [mine, theirs] = std::ranges::mismatch(_items, other._items);
+  if (mine == _items.end() && theirs == other._items.end()) return std::nullopt;
+  return static_cast<size_t>(mine - _items.begin());
+}
 
-  const Mask* const mask = FindRunning<Mask>(object);
-  Graphic* const shape = mask ? FindRunning<Graphic>(object) : nullptr;
-  ForEachRunning<Widget>(object, [&](Widget& widget) {
-    const bool isSeen = dynamic_cast<Graphic*>(&widget) && (&widget != shape || mask->showGraphic);
-    Add(isSeen ? Role::Paint : Role::TouchOnly, widget, context);
-  });
+void DrawList::Visit(const SceneObject& object, Context context, bool isInner) {
+  // This runs for every object of every canvas in every frame, so it sorts the object's components
+  // in one pass.
+  const Canvas* canvas = nullptr;
+  const RectMask* rectMask = nullptr;
+  const Mask* mask = nullptr;
+  Graphic* shape = nullptr;
+  _widgets.clear();
+  for (const auto& component : object.Components()) {
+    Component* const any = component.Get();
+    const std::type_info& type = typeid(*any);
+    if (type == typeid(Canvas)) canvas = canvas ? canvas : static_cast<const Canvas*>(any);
+    if (!any->IsActiveAndEnabled()) continue;
+    // These four are final classes, so their type tells them without a cast.
+    static_assert(std::is_final_v<CanvasGroup> && std::is_final_v<RectMask> &&
+                  std::is_final_v<Mask> && std::is_final_v<Canvas>);
+    if (type == typeid(CanvasGroup)) {
+      context.Apply(static_cast<const CanvasGroup&>(*any));
+    } else if (type == typeid(RectMask)) {
+      rectMask = rectMask ? rectMask : static_cast<const RectMask*>(any);
+    } else if (type == typeid(Mask)) {
+      mask = mask ? mask : static_cast<const Mask*>(any);
+    } else if (type != typeid(Canvas)) {
+      if (auto* const graphic = dynamic_cast<Graphic*>(any)) {
+        shape = shape ? shape : graphic;
+        _widgets.emplace_back(graphic, true);
+        continue;
+      }
+      if (!dynamic_cast<Widget*>(any)) continue;
+    }
+    _widgets.emplace_back(static_cast<Widget*>(any), false);
+  }
+  // A canvas below that is disabled hides what is below it, and one that sorts itself draws it.
+  if (isInner && canvas && (!canvas->IsEnabled() || canvas->overrideSorting)) return;
+
+  if (rectMask) context.clip = AddClip(*rectMask, nullptr, context.clip);
+  if (!mask) shape = nullptr;
+  for (const auto [widget, isGraphic] : _widgets) {
+    const bool isSeen = isGraphic && (widget != shape || mask->showGraphic);
+    Add(isSeen ? Role::Paint : Role::TouchOnly, *widget, context);
+  }
 
   Context inner = context;
   if (shape) {
@@ -65,9 +102,7 @@ void DrawList::Visit(const SceneObject& object, Context context) {
     ++inner.stencilDepth;
   }
   for (const auto& child : object.Children()) {
-    if (!child->IsActiveInHierarchy()) continue;
-    const auto canvas = child->GetComponent<Canvas>();
-    if (!canvas || (canvas->IsEnabled() && !canvas->overrideSorting)) Visit(*child, inner);
+    if (child->IsActiveInHierarchy()) Visit(*child, inner, true);
   }
   if (shape) Add(Role::EndMask, *shape, context);
 }

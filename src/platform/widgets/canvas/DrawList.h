@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -8,6 +9,7 @@
 namespace miravo {
 
 class Canvas;
+class CanvasGroup;
 
 /// A canvas's widgets in drawing order, with what the groups and masks above them do to them. Both
 /// drawing and hit testing read it. It is collected anew each time, so nothing can go stale, and
@@ -54,7 +56,13 @@ class DrawList {
   std::span<const Item> Items() const { return _items; }
   const Clip& ClipAt(int index) const { return _clips[index]; }
 
-  bool operator==(const DrawList&) const = default;
+  /// The first item from which this list and `other` differ, or at which one of them ends; the
+  /// first of all where their masks differ. None when the lists are equal.
+  std::optional<size_t> FirstDifferenceFrom(const DrawList& other) const;
+
+  bool operator==(const DrawList& other) const {
+    return _items == other._items && _clips == other._clips;
+  }
 
  private:
   /// What an object inherits.
@@ -64,15 +72,19 @@ class DrawList {
     int clip = kNoClip;
     int stencilDepth = 0;
 
-    void ApplyGroupOf(const SceneObject& object);
+    void Apply(const CanvasGroup& group);
   };
 
-  void Visit(const SceneObject& object, Context context);
+  /// `isInner` for an object below the canvas's own, which may belong to another canvas.
+  void Visit(const SceneObject& object, Context context, bool isInner);
   void Add(Role role, Widget& widget, const Context& context);
   int AddClip(const Widget& widget, const Graphic* shape, int outer);
 
   std::vector<Item> _items;
   std::vector<Clip> _clips;
+  /// The running widgets of the object being visited, and whether each is a graphic. Kept for its
+  /// memory.
+  std::vector<std::pair<Widget*, bool>> _widgets;
 };
 
 }  // namespace miravo
