@@ -88,13 +88,13 @@ void ARInstall::Install(Container& container) {
   BindOnce<ArStarterService>(container);
   BindOnce<LensViewFilterProvider>(container);
   if (!container.Binds<InstructionCellCreator>()) container.Bind<InstructionCellCreator>();
-  BindOnce<ArEngineLifecycle>(container);
-  BindOnce<ArEngineExposureController>(container);
   if (!container.Binds<WatermarkImageModifier>()) {
     const auto rig = CameraRigInstance::hasInstance() ? CameraRigInstance::instance() : nullptr;
     container.Bind<WatermarkImageModifier>().AsInterfaces().WithArgument(rig ? rig->CaptureCanvas
                                                                              : Ref<Canvas>());
   }
+  BindOnce<ArEngineLifecycle>(container);
+  BindOnce<ArEngineExposureController>(container);
   BindOnce<RenderTextureScreenShotService>(container);
   BindOnce<CaptureVideoRecordService>(container);
 }
@@ -134,9 +134,10 @@ void CollectibleOptInstall::Install(Container& /*container*/) {
 
 void GamificationOptInstall::Install(Container& container) {
   BindOnce<SunConditionService>(container);
-  BindOnce<GamificationManager>(container);
+  if (!container.Binds<AreaTargetDataProvider>()) container.Bind<AreaTargetDataProvider>();
   BindOnce<LensViewLocationCheckingService>(container);
   BindOnce<UiSignalBus>(container);
+  BindOnce<GamificationManager>(container);
 }
 
 }  // namespace miravo

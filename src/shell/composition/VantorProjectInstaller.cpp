@@ -85,6 +85,11 @@ void VantorProjectInstaller::InstallBindings(Container& container) {
   container.Bind<LogInNativeService>().AsInterfacesAndSelf();
   container.Bind<CollectibleNativeService>().AsInterfacesAndSelf();
   container.Bind<CollectibleService>().AsInterfacesAndSelf();
+  container.Bind<OpenUrlHandler>().AsInterfaces();
+  container.Bind<OpenUrlAbsoluteHandler>().AsInterfaces();
+  container.Bind<SavePlayerPrefsHandler>().AsInterfaces();
+  container.Bind<PanelHandler>().AsInterfaces();
+  container.Bind<EventActionRouter>().AsInterfaces();
   container.Bind<LocalDbContext>().As<ISettingDataLoader, IInitializable>();
   container.Bind<UpdatableRepository<StoryInfoModel>>().As<IUpdatableRepository<StoryInfoModel>>();
   container.Bind<UpdatableRepository<UserInfoModel>>().As<IUpdatableRepository<UserInfoModel>>();
@@ -119,11 +124,6 @@ void VantorProjectInstaller::InstallBindings(Container& container) {
     container.Bind<AAManager>().AsInterfacesAndSelf();
   }
   container.Bind<NativeApiManager>().AsInterfacesAndSelf();
-  container.Bind<OpenUrlHandler>().AsInterfaces();
-  container.Bind<OpenUrlAbsoluteHandler>().AsInterfaces();
-  container.Bind<SavePlayerPrefsHandler>().AsInterfaces();
-  container.Bind<PanelHandler>().AsInterfaces();
-  container.Bind<EventActionRouter>().AsInterfaces();
 
   const auto runtime = PlatformRuntime::Runtime();
   if (runtime == RuntimeEnum::Editor) {

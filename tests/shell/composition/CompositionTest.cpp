@@ -171,6 +171,14 @@ TEST_F(CompositionTest, EachAreaEditionBindsItsOwnManagerHandlerAndZones) {
   }
 }
 
+TEST_F(CompositionTest, TheGamificationModuleBindsTheAreaTargetsAsThemselvesOnly) {
+  const auto container = Make<Container>();
+  Install(*container, {"GamificationOptInstall"});
+  EXPECT_TRUE(container->Binds<AreaTargetDataProvider>());
+  EXPECT_FALSE(container->Binds<IAreaTargetDataProvider>());
+  container->Dispose();
+}
+
 TEST_F(CompositionTest, AServiceThatSeveralModulesBindIsBoundOnce) {
   const auto container = Make<Container>();
   container->BindInstance(MakeLoader()).As<IConfigLoader>();
