@@ -60,6 +60,7 @@ void ModuleLaunch::RegisterComponents() {
 }
 
 void ModuleLaunch::Start() {
+  MainLoopSyncContextEnabler::Initialize();
   RegisterComponents();
   // The trackers run on the module's own workers, not on a thread pool of the vision library's.
   tracking::KeepVisionOnCallingThreads();
