@@ -5,6 +5,7 @@
 #include "debug/environment/EnvironmentComponents.h"
 #include "debug/menu/DebugMenuComponents.h"
 #include "debug/profiler/ProfilerComponents.h"
+#include "foundation/async/SynchronizationContext.h"
 #include "debug/tabs/DebugTabComponents.h"
 #include "gameplay/GameplayComponents.h"
 #include "gameplay/collection/CollectionComponents.h"
