@@ -87,7 +87,7 @@ Task<> SelvikStoryBookDebugContent::SetUpEditors(Ref<IDebuggableAreaTarget> targ
 }
 
 void SelvikStoryBookDebugContent::OnUpdate() {
-  if (AppWide<Input>().KeyWentDown(Key::P)) ToggleDebugPolygon();
+  if (AppWide<Input>().KeyWentUp(Key::P)) ToggleDebugPolygon();
 }
 
 void SelvikStoryBookDebugContent::ToggleDebugPolygon() {
