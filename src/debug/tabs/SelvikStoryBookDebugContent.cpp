@@ -51,7 +51,8 @@ void SelvikStoryBookDebugContent::OnEnable() {
   if (_debugPolygonToggle) {
     _debugPolygonToggle->Owner().SetActive(static_cast<bool>(_currentAreaTarget));
   }
-  if (_currentAreaTarget) SetUpEditors(_currentAreaTarget).Forget();
+  // Ends with the content, which a menu closed in the meantime takes along.
+  if (_currentAreaTarget) HostRoutine(SetUpEditors(_currentAreaTarget)).Forget();
 }
 
 Ref<IDebuggableAreaTarget> SelvikStoryBookDebugContent::FindAreaTarget() const {
