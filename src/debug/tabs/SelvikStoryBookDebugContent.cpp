@@ -77,7 +77,7 @@ Task<> SelvikStoryBookDebugContent::SetUpEditors(Ref<IDebuggableAreaTarget> targ
   const auto& models = target->DebugSubPolygonModels();
   for (size_t index = 0; index < pieces.size() && index < models.size(); ++index) {
     const Ref<SceneObject> object =
-        Instantiate(_settingPanelTemplate->Owner(), _settingPanelParent);
+        _spawner->InstantiatePrefab(_settingPanelTemplate->Owner(), _settingPanelParent);
     object->SetName(pieces[index]->Owner().Name());
     object->SetActive(true);
     const auto panel = object->GetComponent<AreaTargetDebugPolygonSettingPanel>();

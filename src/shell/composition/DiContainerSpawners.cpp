@@ -16,6 +16,12 @@ Ref<SceneObject> DiContainerSpawner::InstantiatePrefab(Container& container, con
   return container.Instantiate(prefab, parent);
 }
 
+Ref<SceneObject> DiContainerSpawner::InstantiatePrefab(Container& container,
+                                                       const SceneObject& original,
+                                                       const Ref<SceneObject>& parent) {
+  return container.Instantiate(original, parent);
+}
+
 Container& ProjectContextDiContainerSpawner::GetContainer() {
   if (!_container) _container = AppWide<Scopes>().Project();
   return *_container;
@@ -29,6 +35,11 @@ Ref<SceneObject> ProjectContextDiContainerSpawner::InstantiatePrefabResource(
 Ref<SceneObject> ProjectContextDiContainerSpawner::InstantiatePrefab(
     const Template& prefab, const Ref<SceneObject>& parent) {
   return DiContainerSpawner::InstantiatePrefab(GetContainer(), prefab, parent);
+}
+
+Ref<SceneObject> ProjectContextDiContainerSpawner::InstantiatePrefab(
+    const SceneObject& original, const Ref<SceneObject>& parent) {
+  return DiContainerSpawner::InstantiatePrefab(GetContainer(), original, parent);
 }
 
 SceneContextDiContainerSpawner::SceneContextDiContainerSpawner(Ref<IDiContainerResolver> resolver)
@@ -51,6 +62,11 @@ Ref<SceneObject> SceneContextDiContainerSpawner::InstantiatePrefabResource(
 Ref<SceneObject> SceneContextDiContainerSpawner::InstantiatePrefab(const Template& prefab,
                                                                    const Ref<SceneObject>& parent) {
   return DiContainerSpawner::InstantiatePrefab(GetContainer(), prefab, parent);
+}
+
+Ref<SceneObject> SceneContextDiContainerSpawner::InstantiatePrefab(const SceneObject& original,
+                                                                   const Ref<SceneObject>& parent) {
+  return DiContainerSpawner::InstantiatePrefab(GetContainer(), original, parent);
 }
 
 }  // namespace miravo
