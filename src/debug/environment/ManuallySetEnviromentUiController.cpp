@@ -111,7 +111,9 @@ void Controller::OnStart() {
   _environmentDropdown = FoundBelow<Dropdown>(Owner(), EnvironmentDropdownPath);
   _languageDropdown = FoundBelow<Dropdown>(Owner(), LanguageDropdownPath);
   _accountTypeDropdown = FoundBelow<Dropdown>(Owner(), AccountTypeDropdownPath);
-  Setup().Forget();
+  // The list builds end with the screen: once a storybook starts, its scene goes, and the screen
+  // with it, while a slow server may still be answering.
+  HostRoutine(Setup()).Forget();
 }
 
 Task<> Controller::Setup() {
@@ -210,7 +212,7 @@ void Controller::StartProfiler() { Instantiate(_profilerObject->Root()); }
 void Controller::OnEnvironmentChanged(int value) {
   const auto environment = static_cast<Environment>(value);
   PrefsUtil::SetString(EnvironmentKey, EnumName(environment), true);
-  SetupStorybooks(environment, _appVersionModel->Version).Forget();
+  HostRoutine(SetupStorybooks(environment, _appVersionModel->Version)).Forget();
 }
 
 void Controller::OnLanguageChanged(int value) {

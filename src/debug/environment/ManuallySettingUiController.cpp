@@ -34,7 +34,8 @@ void ManuallySettingUiController::OnStart() {
 
 void ManuallySettingUiController::OnClearCacheClicked() {
   FileUtil::DeleteFilesInDirectory(AppWide<Phone>().persistentDataPath.string());
-  ShowDone().Forget();
+  // A modal closed before the message clears takes the message along.
+  HostRoutine(ShowDone()).Forget();
 }
 
 Task<> ManuallySettingUiController::ShowDone() {

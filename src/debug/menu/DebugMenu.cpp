@@ -1,7 +1,6 @@
 #include "debug/menu/DebugMenu.h"
 
 #include "foundation/utilities/Logger.h"
-#include "platform/scene/Draft.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/graphics/Graphic.h"
 #include "platform/widgets/text/Text.h"
@@ -51,7 +50,8 @@ bool DebugMenu::RegisterDebugTab(const Ref<IDebugTab>& tab) {
         "DebugMenu: One or more essential UI components are not assigned in the Inspector!");
     return false;
   }
-  const Ref<SceneObject> object = Instantiate(_tabButtonTemplate->Owner(), _tabParent);
+  const Ref<SceneObject> object =
+      _projectSpawner->InstantiatePrefab(_tabButtonTemplate->Owner(), _tabParent);
   object->SetName(name);
   object->SetActive(true);
   const auto button = object->GetComponent<Button>();

@@ -15,7 +15,7 @@ void DebugUICanvasController::OnEnable() {
 
 void DebugUICanvasController::Fields(FieldList& fields) {
   Component::Fields(fields);
-  fields("text", _text);
+  fields("_text", _text);
 }
 
 }  // namespace miravo

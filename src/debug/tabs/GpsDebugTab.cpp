@@ -52,7 +52,8 @@ void GpsDebugTab::OnWake() {
   _stubNativeLocation.emplace();
 }
 
-void GpsDebugTab::OnEnable() { Initialize().Forget(); }
+// Ends with the tab: a menu closed while it waits takes the tab's widgets along.
+void GpsDebugTab::OnEnable() { HostRoutine(Initialize()).Forget(); }
 
 void GpsDebugTab::OnDestroy() {
   if (_locationDropDown) _locationDropDown->OnValueChanged.RemoveAll(this);
@@ -98,6 +99,7 @@ Task<> GpsDebugTab::Initialize() {
   _isInitialized = true;
 }
 
+// A choice holds even if the menu closes before the settings come.
 void GpsDebugTab::OnLocationSelected(int index) { SelectLocation(index).Forget(); }
 
 Task<> GpsDebugTab::SelectLocation(int index) {
@@ -172,8 +174,10 @@ Task<> GpsDebugTab::StartStorybook(std::optional<std::string> entryId) {
   if (!_uiManager || !_appLifeCycleManager) {
     co_return Logger::Error("GpsDebugTab: there is no storybook running to switch from.");
   }
+  // Leaving the storybook closes the menu and takes the tab along; the switch must go on.
+  const auto lifeCycle = _appLifeCycleManager;
   co_await _uiManager->DestroyAllPanels();
-  co_await _appLifeCycleManager->NavigateToStoryBook(entryId.value_or(""));
+  co_await lifeCycle->NavigateToStoryBook(entryId.value_or(""));
 }
 
 void GpsDebugTab::ShowMessage(const std::string& message) {

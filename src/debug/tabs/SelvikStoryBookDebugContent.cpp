@@ -5,7 +5,6 @@
 #include "platform/core/loop/Waits.h"
 #include "platform/render/materials/Material.h"
 #include "platform/render/objects/ObjectRenderer.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/scene/templates/Template.h"
 #include "platform/widgets/controls/Toggle.h"
 #include "platform/widgets/input/Input.h"
@@ -52,12 +51,13 @@ void SelvikStoryBookDebugContent::OnEnable() {
   if (_debugPolygonToggle) {
     _debugPolygonToggle->Owner().SetActive(static_cast<bool>(_currentAreaTarget));
   }
-  if (_currentAreaTarget) SetUpEditors(_currentAreaTarget).Forget();
+  // Ends with the content, which a menu closed in the meantime takes along.
+  if (_currentAreaTarget) HostRoutine(SetUpEditors(_currentAreaTarget)).Forget();
 }
 
 Ref<IDebuggableAreaTarget> SelvikStoryBookDebugContent::FindAreaTarget() const {
   // The menu lives above the scenes, so the area target is asked for through the scene's context.
-  const auto sceneContext = AppWide<SceneManager>().Find("SceneContext");
+  const auto sceneContext = FindSceneContext();
   if (!sceneContext) return nullptr;
   const auto tracking =
       _resolver->TryResolve<AreaTargetTrackingService>(*sceneContext, ContainerSource::Scene);
@@ -77,7 +77,7 @@ Task<> SelvikStoryBookDebugContent::SetUpEditors(Ref<IDebuggableAreaTarget> targ
   const auto& models = target->DebugSubPolygonModels();
   for (size_t index = 0; index < pieces.size() && index < models.size(); ++index) {
     const Ref<SceneObject> object =
-        Instantiate(_settingPanelTemplate->Owner(), _settingPanelParent);
+        _spawner->InstantiatePrefab(_settingPanelTemplate->Owner(), _settingPanelParent);
     object->SetName(pieces[index]->Owner().Name());
     object->SetActive(true);
     const auto panel = object->GetComponent<AreaTargetDebugPolygonSettingPanel>();
@@ -87,7 +87,7 @@ Task<> SelvikStoryBookDebugContent::SetUpEditors(Ref<IDebuggableAreaTarget> targ
 }
 
 void SelvikStoryBookDebugContent::OnUpdate() {
-  if (AppWide<Input>().KeyWentDown(Key::P)) ToggleDebugPolygon();
+  if (AppWide<Input>().KeyWentUp(Key::P)) ToggleDebugPolygon();
 }
 
 void SelvikStoryBookDebugContent::ToggleDebugPolygon() {

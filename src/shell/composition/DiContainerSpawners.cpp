@@ -16,6 +16,12 @@ Ref<SceneObject> DiContainerSpawner::InstantiatePrefab(Container& container, con
   return container.Instantiate(prefab, parent);
 }
 
+Ref<SceneObject> DiContainerSpawner::InstantiatePrefab(Container& container,
+                                                       const SceneObject& original,
+                                                       const Ref<SceneObject>& parent) {
+  return container.Instantiate(original, parent);
+}
+
 Container& ProjectContextDiContainerSpawner::GetContainer() {
   if (!_container) _container = AppWide<Scopes>().Project();
   return *_container;
@@ -31,11 +37,18 @@ Ref<SceneObject> ProjectContextDiContainerSpawner::InstantiatePrefab(
   return DiContainerSpawner::InstantiatePrefab(GetContainer(), prefab, parent);
 }
 
+Ref<SceneObject> ProjectContextDiContainerSpawner::InstantiatePrefab(
+    const SceneObject& original, const Ref<SceneObject>& parent) {
+  return DiContainerSpawner::InstantiatePrefab(GetContainer(), original, parent);
+}
+
 SceneContextDiContainerSpawner::SceneContextDiContainerSpawner(Ref<IDiContainerResolver> resolver)
     : _resolver(std::move(resolver)) {}
 
+Ref<SceneObject> FindSceneContext() { return AppWide<SceneManager>().Find("SceneContext"); }
+
 Container& SceneContextDiContainerSpawner::GetContainer() {
-  const auto sceneContext = AppWide<SceneManager>().Find("SceneContext");
+  const auto sceneContext = FindSceneContext();
   if (!sceneContext) throw InjectionError("The scene has no object named 'SceneContext'.");
   _container = _resolver->LookupContainer(*sceneContext, ContainerSource::Scene);
   return *_container;
@@ -49,6 +62,11 @@ Ref<SceneObject> SceneContextDiContainerSpawner::InstantiatePrefabResource(
 Ref<SceneObject> SceneContextDiContainerSpawner::InstantiatePrefab(const Template& prefab,
                                                                    const Ref<SceneObject>& parent) {
   return DiContainerSpawner::InstantiatePrefab(GetContainer(), prefab, parent);
+}
+
+Ref<SceneObject> SceneContextDiContainerSpawner::InstantiatePrefab(const SceneObject& original,
+                                                                   const Ref<SceneObject>& parent) {
+  return DiContainerSpawner::InstantiatePrefab(GetContainer(), original, parent);
 }
 
 }  // namespace miravo

@@ -17,6 +17,9 @@ class IDiContainerSpawner {
   virtual Ref<SceneObject> InstantiatePrefabResource(const std::string& resourcePath) = 0;
   virtual Ref<SceneObject> InstantiatePrefab(const Template& prefab,
                                              const Ref<SceneObject>& parent = nullptr) = 0;
+  /// A copy of an object in a scene, such as a row kept inactive in its panel as a template.
+  virtual Ref<SceneObject> InstantiatePrefab(const SceneObject& original,
+                                             const Ref<SceneObject>& parent = nullptr) = 0;
 
   /// The component `T` of the new object; empty when it has none.
   template <class T>
@@ -46,6 +49,8 @@ class DiContainerSpawner {
                                                     const std::string& resourcePath);
   static Ref<SceneObject> InstantiatePrefab(Container& container, const Template& prefab,
                                             const Ref<SceneObject>& parent);
+  static Ref<SceneObject> InstantiatePrefab(Container& container, const SceneObject& original,
+                                            const Ref<SceneObject>& parent);
 };
 
 /// Keeps the project's container from its first call on.
@@ -55,6 +60,8 @@ class ProjectContextDiContainerSpawner : public Service<IProjectContextDiContain
   Ref<SceneObject> InstantiatePrefabResource(const std::string& resourcePath) override;
   Ref<SceneObject> InstantiatePrefab(const Template& prefab,
                                      const Ref<SceneObject>& parent = nullptr) override;
+  Ref<SceneObject> InstantiatePrefab(const SceneObject& original,
+                                     const Ref<SceneObject>& parent = nullptr) override;
 
  private:
   Container& GetContainer();
@@ -62,8 +69,12 @@ class ProjectContextDiContainerSpawner : public Service<IProjectContextDiContain
   Ref<Container> _container;
 };
 
-/// Looks its container up on every call, through the scene's object named "SceneContext", so that
-/// it follows scene changes. Throws when that scene has no such object.
+/// The loaded scene's object named "SceneContext", through which its container is reached; empty
+/// while no such scene is loaded, as in the start-up scene before the storybook scene.
+Ref<SceneObject> FindSceneContext();
+
+/// Looks its container up on every call, through `FindSceneContext`, so that it follows scene
+/// changes. Throws when no scene with a context is loaded.
 class SceneContextDiContainerSpawner : public Service<ISceneContextDiContainerSpawner>,
                                        private DiContainerSpawner {
  public:
@@ -71,6 +82,8 @@ class SceneContextDiContainerSpawner : public Service<ISceneContextDiContainerSp
 
   Ref<SceneObject> InstantiatePrefabResource(const std::string& resourcePath) override;
   Ref<SceneObject> InstantiatePrefab(const Template& prefab,
+                                     const Ref<SceneObject>& parent = nullptr) override;
+  Ref<SceneObject> InstantiatePrefab(const SceneObject& original,
                                      const Ref<SceneObject>& parent = nullptr) override;
 
  private:

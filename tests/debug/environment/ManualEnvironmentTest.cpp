@@ -204,6 +204,20 @@ TEST_F(ManualEnvironmentTest, AnEarlierListThatArrivesLaterAddsNothing) {
   }
 }
 
+TEST_F(ManualEnvironmentTest, AScreenThatGoesWhileAServerIsSlowLeavesNothingRunning) {
+  Open();
+  Reply("PELKO_DEV", {.body = R"({"Storybooks": {"dev-only": {}}})"});
+  Hold("PELKO_DEV");
+  DropdownAt(Controller::EnvironmentDropdownPath)
+      .SetValue(static_cast<int>(Environment::PELKO_DEV));
+  RunFrames(2);
+  // As when the start-up scene goes.
+  _screen->Owner().Destroy();
+  RunFrames(1);
+  Release();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(ManualEnvironmentTest, ABadServerOrBookshelfGivesTheErrorLineAndAnEmptyList) {
   Open();
   Reply("PELKO_DEV", {.body = "{\"Storybooks\": "});
@@ -262,6 +276,17 @@ TEST_F(ManualEnvironmentTest, ClearingTheCacheDeletesNothingOutsideThePersistent
   RunFrames(1);
   EXPECT_FALSE(
       AppWide<SceneManager>().SceneRoot().GetComponentInChildren<ManuallySettingUiController>());
+
+  // A modal closed before its message clears takes the message along.
+  _screen->OnSettingClicked();
+  RunFrames(1);
+  const auto again =
+      AppWide<SceneManager>().SceneRoot().GetComponentInChildren<ManuallySettingUiController>();
+  ASSERT_TRUE(again);
+  again->Owner().Find("ClearCacheBtn")->GetComponent<Button>()->OnClick.Raise();
+  again->Owner().Find("CloseBtn")->GetComponent<Button>()->OnClick.Raise();
+  RunFor(Seconds(2.1));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ TEST_F(ProfilerTest, TheStagingLabelSaysSoOnlyOutsideProduction) {
        {std::pair{"DEVELOPMENT", "STAGING"}, std::pair{"PRODUCTION", ""}}) {
     WriteFile("Settings.json", Format(R"({{"Environment": "{0}"}})", environment));
     Resources().ReleaseUnused();
-    const auto canvas = Build(R"({"DebugUICanvasController": {"text": "Label"},
+    const auto canvas = Build(R"({"DebugUICanvasController": {"_text": "Label"},
                                   "children": [{"name": "Label", "Text": {}}]})");
     EXPECT_EQ(canvas->Find("Label")->GetComponent<Text>()->GetText(), label) << environment;
     LoadScene();

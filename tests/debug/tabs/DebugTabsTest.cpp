@@ -28,9 +28,12 @@ namespace {
 class TestSettings : public Service<IConfigLoader> {
  public:
   AppGeneralSettingModel general;
+  /// How many frames the settings take to come.
+  int frames = 0;
 
  protected:
   Task<Ref<Object>> GetModelAsync(const ConfigModelType* type, bool /*silent*/) override {
+    for (int frame = 0; frame < frames; ++frame) co_await NextFrame();
     if (type != &ConfigModelTypeOf<AppGeneralSettingModel>()) co_return nullptr;
     auto holder = Make<ConfigModelHolder<AppGeneralSettingModel>>();
     holder->model = general;
@@ -220,6 +223,28 @@ TEST_F(DebugTabsTest, AMissingOrMalformedBookshelfGivesAnErrorAndNoButtonsButThe
     RunFrames();
     EXPECT_EQ(StubNativeLocation().GetLocation().Lat, 22.3);
   }
+}
+
+TEST_F(DebugTabsTest, AMenuClosedWhileTheGpsTabWaitsForTheSettingsLeavesNothingRunning) {
+  settings->general.AvailableLocations =
+      std::vector<AvailableLocationModel>{{.Lat = 22.3, .Long = 114.25}};
+  WriteBookShelf(R"({"Storybooks": {"Magic": {"VantorEntryIds": ["magic"]}}})");
+  settings->frames = 30;
+  OpenStorybook();
+  Show("GPS");
+  ASSERT_FALSE(Gps()->IsInitialized());
+  Debugger()->ToggleDebugMenu(false);
+  RunFrames(40);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+
+  // Hidden before it was done, the tab starts again the next time it shows.
+  Debugger()->ToggleDebugMenu(true);
+  RunFrames();
+  Show("User");
+  Show("GPS");
+  RunUntil([] { return Gps()->IsInitialized(); });
+  EXPECT_THAT(Locations()->Options(), ElementsAre("22.3,114.25", "None"));
+  EXPECT_THAT(ButtonsBelow("Storybooks"), ElementsAre("Magic"));
 }
 
 TEST_F(DebugTabsTest, TheUserTabSaysWhatItAskedAndWhatCameBackButNeverTheToken) {

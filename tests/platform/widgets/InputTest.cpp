@@ -100,11 +100,18 @@ TEST_F(Pointers, KeysAndTextArriveInOrder) {
   _input.KeyDown(Key::Backspace);
   RunFrames();
   EXPECT_TRUE(_input.KeyWentDown(Key::Equals));
+  EXPECT_TRUE(_input.KeyWentUp(Key::Equals));
   EXPECT_FALSE(_input.IsKeyHeld(Key::Equals));
+  EXPECT_FALSE(_input.KeyWentUp(Key::Backspace));
 
   _input.KeyDown(Key::Backspace);
   RunFrames();
   EXPECT_FALSE(_input.KeyWentDown(Key::Backspace));
+  _input.KeyUp(Key::Backspace);
+  RunFrames();
+  EXPECT_TRUE(_input.KeyWentUp(Key::Backspace));
+  RunFrames();
+  EXPECT_FALSE(_input.KeyWentUp(Key::Backspace));
   EXPECT_THAT(TakeSeen(), ElementsAre("Equals", "é", "Backspace", "Backspace"));
 }
 

@@ -241,6 +241,12 @@ TEST_F(CompositionTest, TheSceneSpawnerFollowsTheSceneAndTheProjectSpawnerKeepsI
   EXPECT_EQ(sceneSpawner->InstantiatePrefabForComponent<ContainerProbe>(*probe)->container, second);
   EXPECT_EQ(projectSpawner->InstantiatePrefab(*probe)->GetComponent<ContainerProbe>()->container,
             scopes.Project());
+  // A copy of an object in the scene, as of a row that a panel keeps as its template.
+  const auto row = projectSpawner->InstantiatePrefab(*probe);
+  EXPECT_EQ(sceneSpawner->InstantiatePrefab(*row)->GetComponent<ContainerProbe>()->container,
+            second);
+  EXPECT_EQ(projectSpawner->InstantiatePrefab(*row)->GetComponent<ContainerProbe>()->container,
+            scopes.Project());
 
   // The hierarchy finds the context above, or else the scene's; an object that survives scenes
   // has no scene.

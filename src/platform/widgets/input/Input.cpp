@@ -32,6 +32,7 @@ Ref<SceneObject> Input::HitTest(Vec2 screenPoint) const {
 
 void Input::ApplyQueue() {
   _wentDown.reset();
+  _wentUp.reset();
   std::erase_if(_fingers, [](const Finger& finger) { return !finger.IsDown(); });
   for (Finger& finger : _fingers) {
     finger.phase = TouchPhase::Stationary;
@@ -72,6 +73,7 @@ void Input::Apply(const TouchEvent& event) {
 void Input::Apply(const KeyEvent& event) {
   const auto index = static_cast<size_t>(event.key);
   if (event.isDown && !_held.test(index)) _wentDown.set(index);
+  if (!event.isDown && _held.test(index)) _wentUp.set(index);
   _held.set(index, event.isDown);
   if (event.isDown) OnKeyDown.RaiseAndLogErrors(event.key);
 }

@@ -58,6 +58,8 @@ class Input : public Object {
   bool IsKeyHeld(Key key) const { return _held[static_cast<size_t>(key)]; }
   /// In this frame, not counting repeats.
   bool KeyWentDown(Key key) const { return _wentDown[static_cast<size_t>(key)]; }
+  /// Released in this frame; a key that a pause lifts was not released.
+  bool KeyWentUp(Key key) const { return _wentUp[static_cast<size_t>(key)]; }
 
   /// Every finger that comes down, whatever it hits, after the handlers there.
   Event<const PointerEvent&> OnFingerDown;
@@ -92,6 +94,7 @@ class Input : public Object {
   Vec2 _pointerPosition;
   std::bitset<128> _held;
   std::bitset<128> _wentDown;
+  std::bitset<128> _wentUp;
 };
 
 }  // namespace miravo
