@@ -153,6 +153,11 @@ Task<> GpsDebugTab::CreateStorybookButtons() {
   if (!_storybookButtonTemplate || !_storybookButtonsParent) {
     co_return Logger::Error("GpsDebugTab: the storybook button template or parent is not set.");
   }
+  // A tab hidden as its list was made stops before it counts as set up, and makes it again.
+  for (const auto& button : std::exchange(_storybookButtons, {})) {
+    button->SetActive(false);
+    button->Destroy();
+  }
   for (const auto& [name, storybook] : *bookShelf->Storybooks) {
     if (!storybook.VantorEntryIds) continue;
     const auto& ids = *storybook.VantorEntryIds;
@@ -160,6 +165,7 @@ Task<> GpsDebugTab::CreateStorybookButtons() {
     if (!ids.empty()) entryId = ids.front();
     const Ref<SceneObject> object =
         Instantiate(_storybookButtonTemplate->Owner(), _storybookButtonsParent);
+    _storybookButtons.push_back(object);
     object->SetName(name);
     object->SetActive(true);
     if (const auto label = object->GetComponentInChildren<Text>(Inactive::Included)) {

@@ -59,6 +59,8 @@ class GpsDebugTab : public Component, public IInjectable, public IDebugTab {
   Ref<Text> _debugMenuMessageText;
   Ref<Button> _storybookButtonTemplate;
   Ref<SceneObject> _storybookButtonsParent;
+  /// The buttons of the last list made; a list made again replaces them.
+  std::vector<Ref<SceneObject>> _storybookButtons;
 
   Ref<IConfigLoader> _configLoader;
   Ref<AppVersionModel> _appVersionModel;

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "ar/area/IAreaTarget.h"
+#include "content/bundles/AppVersionModel.h"
 #include "content/config/AppConfigModels.h"
 #include "content/config/ConfigSchema.h"
 #include "content/config/IConfigLoader.h"
@@ -15,10 +16,12 @@
 #include "gameplay/collectible/ICollectibleNativeService.h"
 #include "hostbridge/login/ILogInNativeService.h"
 #include "platform/device/Phone.h"
+#include "platform/io/server/LoopbackServer.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/controls/Dropdown.h"
 #include "platform/widgets/controls/InputField.h"
 #include "platform/widgets/graphics/Image.h"
+#include "shell/startup/UserGlobalSetting.h"
 #include "support/Trace.h"
 
 namespace miravo {
@@ -244,6 +247,39 @@ TEST_F(DebugTabsTest, AMenuClosedWhileTheGpsTabWaitsForTheSettingsLeavesNothingR
   Show("GPS");
   RunUntil([] { return Gps()->IsInitialized(); });
   EXPECT_THAT(Locations()->Options(), ElementsAre("22.3,114.25", "None"));
+  EXPECT_THAT(ButtonsBelow("Storybooks"), ElementsAre("Magic"));
+}
+
+TEST_F(DebugTabsTest, AGpsTabHiddenWhileTheServerAnswersListsEachStorybookOnce) {
+  std::atomic<int> answered = 0;
+  LoopbackServer server;
+  server.Route("GET", "/8.17.0/bookShelf.json", [&](const ServedRequest&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ++answered;
+    return ServedResponse{.body = R"({"Storybooks": {"Magic": {"VantorEntryIds": ["magic"]}}})"};
+  });
+  server.Start();
+  const auto setting = Make<UserGlobalSetting>();
+  setting->ExternalCdnEndPoint = server.Url("");
+  Scene([&](Container& container) {
+    container.BindInstance(settings).As<IConfigLoader>();
+    container.BindInstance(setting);
+    container.BindInstance(Make<AppVersionModel>("8.17.0"));
+    container.Bind<GpsDebugTabManager>().AsInterfacesAndSelf();
+    container.Bind<UserDebugTabManager>().AsInterfacesAndSelf();
+    container.BindInstance(login).As<ILogInNativeService>();
+    container.BindInstance(collectibles).As<ICollectibleNativeService>();
+  });
+  Debugger()->ToggleDebugMenu(true);
+  RunFrames();
+  // Hidden while its bookshelf is on the way, the tab stops before it is set up; the answer still
+  // makes its list, and showing the tab again makes it anew.
+  Show("User");
+  RunInRealTimeUntil([&] { return answered == 1; });
+  RunFrames(5);
+  Show("GPS");
+  RunInRealTimeUntil([] { return Gps()->IsInitialized(); });
+  RunFrames(2);
   EXPECT_THAT(ButtonsBelow("Storybooks"), ElementsAre("Magic"));
 }
 
