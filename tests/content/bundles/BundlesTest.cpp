@@ -56,7 +56,13 @@ TEST_F(BundlesTest, DigestsAreThoseOfTheBytes) {
   EXPECT_EQ(MD5Calculator::CalculateMd5ForFile(file.string()), "a2004f37730b9445670a738fa0fc9ee5");
   EXPECT_EQ(MD5Calculator::CalculateMd5ForString("The quick brown fox"),
             "A2004F37730B9445670A738FA0FC9EE5");
-  EXPECT_EQ(MD5Calculator::CalculateMd5ForString("灯"), MD5Calculator::CalculateMd5ForString("?"));
+  const std::pair<std::string_view, std::string_view> beyondAscii[] = {
+      {"灯", "?"}, {"é!", "?!"}, {"🎡", "??"}, {"\xFF", "?"}};
+  for (const auto& [text, ascii] : beyondAscii) {
+    EXPECT_EQ(MD5Calculator::CalculateMd5ForString(text),
+              MD5Calculator::CalculateMd5ForString(ascii))
+        << text;
+  }
   EXPECT_EQ(Await(MD5Calculator::CalculateMd5ForFileOnWorker(file.string())),
             "a2004f37730b9445670a738fa0fc9ee5");
   EXPECT_THAT([&] { MD5Calculator::CalculateMd5ForFile((Folder() / "none").string()); },
