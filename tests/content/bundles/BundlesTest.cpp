@@ -10,6 +10,7 @@
 #include "platform/io/files/KeyPath.h"
 #include "platform/io/nrbf/Nrbf.h"
 #include "platform/io/server/LoopbackServer.h"
+#include "platform/render/pictures/Sprite.h"
 #include "support/AppTest.h"
 #include "support/DiskFull.h"
 
@@ -151,6 +152,42 @@ TEST_F(BundlesTest, OverlappingLoadsOfOneAssetBothSucceedAndAFailedLoadIsTriedAg
   WriteBundle(std::filesystem::path(AssetBundleManager::GetAssetBundleLoadPath("S")) / "gone",
               {{"gone", "here now"}});
   EXPECT_EQ(Await(loader->LoadAsset<TextAsset>("Assets/gone.txt"))->Text(), "here now");
+}
+
+/// Counts the bundle loads that reach the manager.
+struct CountingBundles : Object, IAssetBundleManager {
+  explicit CountingBundles(Ref<IAssetBundleManager> manager) : manager(std::move(manager)) {}
+  void LoadAssetBundleInfos() override { manager->LoadAssetBundleInfos(); }
+  Task<Ref<BundleAssets>> LoadAssetBundleCache(std::string path) override {
+    ++loads;
+    return manager->LoadAssetBundleCache(std::move(path));
+  }
+  std::optional<std::string> GetAssetName(const std::string& path) const override {
+    return manager->GetAssetName(path);
+  }
+  void UnloadAllLoadedAssetBundle() override { manager->UnloadAllLoadedAssetBundle(); }
+
+  Ref<IAssetBundleManager> manager;
+  int loads = 0;
+};
+
+TEST_F(BundlesTest, OverlappingLoadsOfOnePathShareOneLoadAndAnotherTypeThereIsNone) {
+  Publish("S", {Entry("Assets/a.txt", "texts", "note")}, {{"texts", {{"note", "a note"}}}});
+  const auto manager = Make<AssetBundleManager>(Make<Storybooks>(std::vector<std::string>{"S"}));
+  const auto bundles = Make<CountingBundles>(manager);
+  const auto loader = Make<AssetBundleAssetLoader>(bundles);
+  manager->LoadAssetBundleInfos();
+
+  const auto first = loader->LoadAsset<TextAsset>("Assets/a.txt");
+  const auto second = loader->LoadAsset<TextAsset>("Assets/a.txt");
+  const Ref<TextAsset> note = Await(first);
+  ASSERT_TRUE(note);
+  EXPECT_EQ(Await(second), note);
+  EXPECT_EQ(bundles->loads, 1);
+
+  EXPECT_EQ(Await(loader->LoadAsset<Sprite>("Assets/a.txt")), nullptr);
+  EXPECT_EQ(Await(loader->LoadAsset<TextAsset>("Assets/a.txt")), note);
+  EXPECT_EQ(bundles->loads, 1);
 }
 
 TEST_F(BundlesTest, HostileOrBrokenIndexesFailTheLoadWithAClearError) {
