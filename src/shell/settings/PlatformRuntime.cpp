@@ -18,7 +18,7 @@ struct Settled {
   }
 
   void SetPlatform() {
-    const PhonePlatform phone = AppWide<Phone>().platform;
+    const auto phone = AppWide<Phone>().platform;
     if (phone == PhonePlatform::Android) platform = PlatformEnum::Android;
     if (phone == PhonePlatform::iOS) platform = PlatformEnum::iOS;
   }

@@ -7,7 +7,9 @@ namespace {
 using testing::Pair;
 
 std::vector<std::pair<std::string, IArFilter*>> Entries(const ArFilterTable& filters) {
-  return {filters.begin(), filters.end()};
+  std::vector<std::pair<std::string, IArFilter*>> entries;
+  for (const auto& entry : filters) entries.push_back(entry);
+  return entries;
 }
 
 TEST(ConfigModelsTest, AbsentKeysKeepTheDefaultsOfTheRecords) {
@@ -103,7 +105,7 @@ TEST(ConfigModelsTest, ModelTargetFiltersAreANewLiveViewOnEveryRead) {
   EXPECT_THAT(Entries(*filters), ElementsAre(Pair("m", &bound.ModelTargets->at("m"))));
   EXPECT_NE(bound.Filters(), filters);
 
-  bound.ModelTargets->emplace("n", BoundModelTargetModel());
+  (*bound.ModelTargets)["n"];
   EXPECT_EQ(filters->Count(), 2);
   EXPECT_EQ((*filters)["n"], &bound.ModelTargets->at("n"));
   IArFilter* found = nullptr;
