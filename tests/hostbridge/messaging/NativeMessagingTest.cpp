@@ -88,7 +88,8 @@ TEST_F(ReceiverTest, RefusesWhatIsNoEnvelopeOrDoesNotFitItsGroupAndHandlesTheNex
 TEST_F(ReceiverTest, AnErrorWhileDeliveringLeavesTheRestForTheNextFrame) {
   FromHost("Unheard", "");
   FromHost("SetAppLanguage", "ja");
-  FromHost(MessageJson("SetArWorld", "null id", std::nullopt, 0, 0));
+  receiver->SendMessageToDispatcher(
+      R"({"action":"SetArWorld","value":"null id","messageId":null})");
   receiver->SendMessageToDispatcher(R"({"action":"SetArWorld","value":"absent id"})");
   FromHost(MessageJson("SetArWorld", "empty id", "", 0, 0));
 

@@ -170,6 +170,7 @@ TEST_F(LifecycleTest, TheHostsResumeAndAbortBecomeTheLifecycleSignals) {
   AppWide<FrameLoop>().SetPaused(false);
   RunFrames(1);
   EXPECT_THAT(heard, ElementsAre("pause", "resume, 0 sent", "pause", "resume, 0 sent"));
+  EXPECT_THAT(TakeSentActions(), ElementsAre("CloseNativeLoader"));
 
   // Outside the editor the keys that stand for the host's messages are keys like any other.
   PressKeys({Key::A, Key::B});
