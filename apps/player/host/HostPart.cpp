@@ -62,7 +62,7 @@ std::optional<MessageJson> HostPart::AnswerLocation(const MessageJson& request) 
 
 Task<> HostPart::Deliver(MessageJson reply) {
   co_await Delay(kServiceTime);
-  StubNativeSide::SendMessageToUnity(reply.action, reply.value, reply.messageId);
+  StubNativeSide::SendMessageToUnity(reply.action, reply.value, reply.messageId.value_or(""));
 }
 
 void HostPart::OpenModule(const std::optional<std::string>& world) {

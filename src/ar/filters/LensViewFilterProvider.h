@@ -24,8 +24,9 @@ class LensViewFilterProvider : public Service<> {
   /// The filters share the ownership of the repository.
   template <class T>
   Task<ValidFilters<T>> GetValidArFilters(Ref<IArFilterRepositoryModel> repository) {
-    // A copy, since a repository may build its view again while the checks wait.
-    const ArFilterMap filters = repository->Filters();
+    // A copy, since a repository may build its filters again while the checks wait.
+    ArFilterMap filters;
+    for (const auto& [id, filter] : *repository->Filters()) filters[id] = filter;
     ValidFilters<T> valid;
     for (const auto& [id, filter] : filters) {
       if (!co_await IsValid(repository, *filter)) continue;

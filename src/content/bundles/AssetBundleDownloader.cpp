@@ -7,6 +7,7 @@
 namespace miravo {
 namespace {
 
+/// The last segment of the address's path: a query or fragment is no part of the file's name.
 std::string LastSegment(std::string_view url) {
   url = url.substr(0, url.find_first_of("?#"));
   return std::string(url.substr(url.find_last_of('/') + 1));

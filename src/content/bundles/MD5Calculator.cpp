@@ -5,6 +5,7 @@
 #include "platform/core/base/Digests.h"
 #include "platform/core/base/Errors.h"
 #include "platform/core/loop/Workers.h"
+#include "platform/widgets/text/Characters.h"
 
 namespace miravo {
 
@@ -21,13 +22,13 @@ Task<std::string> MD5Calculator::CalculateMd5ForFileOnWorker(std::string filePat
 }
 
 std::string MD5Calculator::CalculateMd5ForString(std::string_view input) {
+  // One "?" for each UTF-16 unit beyond ASCII, so two for a character beyond U+FFFF.
   std::string ascii;
-  for (const char byte : input) {
-    const auto unit = static_cast<unsigned char>(byte);
-    if (unit < 0x80) {
-      ascii += byte;
-    } else if (unit >= 0xC0) {
-      ascii += '?';  // the first byte of a character beyond ASCII; the rest follow it
+  for (const char32_t character : DecodeUtf8(input)) {
+    if (character < 0x80) {
+      ascii += static_cast<char>(character);
+    } else {
+      ascii.append(character > 0xFFFF ? 2 : 1, '?');
     }
   }
   std::string digest = Md5Hex(ascii);

@@ -16,7 +16,8 @@ class MD5Calculator {
   static std::string CalculateMd5ForFile(const std::string& filePath);
   /// The same on a worker, so that a large file holds up no frame.
   static Task<std::string> CalculateMd5ForFileOnWorker(std::string filePath);
-  /// 32 upper-case hexadecimal digits of the text as ASCII: each character beyond it counts as "?".
+  /// 32 upper-case hexadecimal digits of the text as ASCII: each UTF-16 unit of a character beyond
+  /// it counts as "?".
   static std::string CalculateMd5ForString(std::string_view input);
 };
 

@@ -11,10 +11,11 @@ Filters& Required(std::optional<Filters>& filters, std::string_view model) {
 
 }  // namespace
 
-const ArFilterMap& ImageTrackingArFilterRepositorySettingDataModel::Filters() {
+std::shared_ptr<const ArFilterTable> ImageTrackingArFilterRepositorySettingDataModel::Filters() {
   return _filters.Get([this] {
     ArFilterMap filters;
     for (auto& filter : Required(ArFilters, "image tracking")) {
+      // A filter without an id is one more filter, under the empty id.
       const std::string id = filter.Id.value_or("");
       if (filters.contains(id)) {
         throw InvalidDataError(Format("Two image tracking filters have the id '{0}'.", id));
@@ -25,7 +26,7 @@ const ArFilterMap& ImageTrackingArFilterRepositorySettingDataModel::Filters() {
   });
 }
 
-const ArFilterMap& RududAvurSettingDataRepositoryModel::Filters() {
+std::shared_ptr<const ArFilterTable> RududAvurSettingDataRepositoryModel::Filters() {
   return _filters.Get([this] {
     ArFilterMap filters;
     auto& all = Required(ArFilters, "area target");
@@ -34,12 +35,19 @@ const ArFilterMap& RududAvurSettingDataRepositoryModel::Filters() {
   });
 }
 
-const ArFilterMap& BoundTrackingFilterSettingDataModel::Filters() {
-  _view.clear();
-  if (ModelTargets) {
-    for (const auto& [id, target] : *ModelTargets) _view[id] = &(*ModelTargets)[id];
-  }
-  return _view;
+std::shared_ptr<const ArFilterTable> BoundTrackingFilterSettingDataModel::Filters() {
+  using Targets = OrderedMap<std::string, BoundModelTargetModel>;
+  struct Table {
+    explicit Table(Targets* given) : targets(given ? *given : none), filters(targets) {}
+
+    /// What a configuration without model targets shows.
+    Targets none;
+    AddressMapView<Targets> targets;
+    InheritedWrappedDictionary<std::string, BoundModelTargetModel*, std::string, IArFilter*>
+        filters;
+  };
+  const auto table = std::make_shared<Table>(ModelTargets ? &*ModelTargets : nullptr);
+  return {table, &table->filters};
 }
 
 }  // namespace miravo

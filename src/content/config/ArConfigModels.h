@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/config/AppConfigModels.h"
+#include "foundation/collections/dictionaries/InheritedWrappedDictionary.h"
 #include "gameplay/porta/IPortaConfig.h"
 
 // The configuration files of a storybook's AR content, by the same rules as the application's.
@@ -10,7 +11,8 @@ namespace miravo {
 /// The direction in which a signage arrow points.
 enum class SignageDirection { None, Forward, Left, Right, Backward };
 
-/// What the lens views show of any kind of filter.
+/// What the lens views show of any kind of filter. Get and Set accessors, since each record holds
+/// a public field of the bare name.
 class IArFilter : public virtual IPortaConfig {
  public:
   virtual const std::optional<std::string>& GetFilterName() const = 0;
@@ -19,6 +21,7 @@ class IArFilter : public virtual IPortaConfig {
   virtual void SetIconImagePath(std::optional<std::string> path) = 0;
 };
 
+/// Get and Set accessors, as with `IArFilter`.
 class IHasPreview {
  public:
   virtual ~IHasPreview() = default;
@@ -31,11 +34,13 @@ class IHasPreview {
 /// The filters of a configuration by id, in the file's order. They point into the model, and are
 /// good as long as it lives unchanged.
 using ArFilterMap = OrderedMap<std::string, IArFilter*>;
+using ArFilterTable = IReadOnlyDictionary<std::string, IArFilter*>;
 
 class IArFilterRepositoryModel {
  public:
   virtual ~IArFilterRepositoryModel() = default;
-  virtual const ArFilterMap& Filters() = 0;
+  /// A table that reads the model, which must outlive it.
+  virtual std::shared_ptr<const ArFilterTable> Filters() = 0;
 };
 
 /// The condition list of a configuration record, under the key "Conditions".
@@ -99,17 +104,22 @@ class FilterCache {
   FilterCache(const FilterCache& /*other*/) {}
   FilterCache& operator=(const FilterCache& /*other*/) {
     _filters.reset();
+    _table.reset();
     return *this;
   }
 
   template <class Build>
-  const ArFilterMap& Get(Build build) {
-    if (!_filters) _filters = build();
-    return *_filters;
+  std::shared_ptr<const ArFilterTable> Get(Build build) {
+    if (!_filters) {
+      _filters = build();
+      _table = std::make_shared<MapView<ArFilterMap>>(*_filters);
+    }
+    return _table;
   }
 
  private:
   std::optional<ArFilterMap> _filters;
+  std::shared_ptr<const ArFilterTable> _table;
 };
 
 // Image targets.
@@ -157,7 +167,7 @@ class ImageTrackingArFilterRepositorySettingDataModel : public IArFilterReposito
   float ARVideoMinDistance = 0;
 
   /// By `Id`. Throws `InvalidDataError` without `ArFilters`, or for two filters with one id.
-  const ArFilterMap& Filters() override;
+  std::shared_ptr<const ArFilterTable> Filters() override;
 
   MIRAVO_FIELDS(ArFilters, ARVideoMaxAngle, ARVideoMinDistance)
 
@@ -249,7 +259,7 @@ class RududAvurSettingDataRepositoryModel : public IArFilterRepositoryModel {
   std::optional<miravo::SignageSetting> SignageSetting;
 
   /// Throws `InvalidDataError` without `ArFilters`.
-  const ArFilterMap& Filters() override;
+  std::shared_ptr<const ArFilterTable> Filters() override;
 
   MIRAVO_FIELDS(AreaTargets, ArFilters, DefaultSelectedArFilterIndex,
                 ScanningTipTriggerTimeInSeconds, ScanningErrorTriggerTimeInSeconds, SignageSetting)
@@ -326,14 +336,11 @@ class BoundTrackingFilterSettingDataModel : public IArFilterRepositoryModel {
   float FaceUntrackedTimeThreshold = 0.5F;
   OptionalList<DetectionTriggerConfig> DetectionTriggers;
 
-  /// Made again on every read, from `ModelTargets`.
-  const ArFilterMap& Filters() override;
+  /// A new view of `ModelTargets` on every read, so that it shows their current entries.
+  std::shared_ptr<const ArFilterTable> Filters() override;
 
   MIRAVO_FIELDS(Effects, ModelTargets, MediaPipeModels, CameraControl, ObjectDetectionThreshold,
                 FaceUntrackedTimeThreshold, DetectionTriggers)
-
- private:
-  ArFilterMap _view;
 };
 
 // Sunrise and sunset.

@@ -45,6 +45,7 @@ struct BackgroundImageSetting : IWildcardable {
 class IUiPathDbDataModel {
  public:
   virtual ~IUiPathDbDataModel() = default;
+  /// With "Get", since the records that implement it hold a field of the bare name.
   virtual const OptionalText& GetPrefix() const = 0;
   /// The template path below the prefix; empty when the key has none.
   virtual std::string GetPath(std::string_view type) const = 0;
@@ -74,12 +75,14 @@ class IStoryBookConfig {
   /// Begins the key of the device-wide stored record.
   virtual const OptionalText& DeviceSettingPathPrefix() const = 0;
   virtual const Ref<DependenciesSetting>& Dependencies() const = 0;
+  /// With "Get", since a member of a type's name would hide the type in the class.
   virtual const Ref<ResourcesDbModel>& GetResourcesDbModel() const = 0;
   virtual const Ref<BackgroundImageSetting>& ResourcesBgSetting() const = 0;
   /// From the scene keys "MAIN_MENU", "LOADING_SCENE", "AR_LENS_VIEW" and "CLIENT_START".
   virtual const std::optional<TextMap>& SceneMapping() const = 0;
   virtual const Ref<UiModel>& PreDownloadUiModel() const = 0;
   virtual const Ref<UiModel>& ToastUiModel() const = 0;
+  /// With "Get", as `GetResourcesDbModel`.
   virtual const Ref<UiModel>& GetUiModel() const = 0;
 };
 

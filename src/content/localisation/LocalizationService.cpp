@@ -28,7 +28,9 @@ std::string LocalizationService::GetUrl(std::string_view key) const {
   return Lookup(_linkDict, key);
 }
 
-void LocalizationService::Initialize() {
+void LocalizationService::Initialize() { LoadFallbackModel(); }
+
+void LocalizationService::LoadFallbackModel() {
   SetUpDictionary(GetFallbackLocalizationModel(_applicationLanguage));
 }
 

@@ -33,6 +33,7 @@ class LocalizationService : public Service<ILocalizationService, IInitializable>
  private:
   using Table = std::map<std::string, std::string, std::less<>>;
 
+  void LoadFallbackModel();
   LocalizationModel GetLocalizationModel(Language language) const;
   LocalizationModel GetFallbackLocalizationModel(Language language) const;
   void SetUpDictionary(const LocalizationModel& model);

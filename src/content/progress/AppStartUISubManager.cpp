@@ -17,7 +17,7 @@ AppStartUISubManager::AppStartUISubManager(Ref<PatchUpdateSignalBus> signalBus,
 
 void AppStartUISubManager::Initialize() {
   PatchUpdateSignalBus& bus = *_signalBus;
-  bus.OnStartUpdateCommandExecution.Add(this, &AppStartUISubManager::OnStartUpdateCommandExecution);
+  bus.OnStartUpdateCommandExecution.Add(this, &AppStartUISubManager::InitViewStatue);
   bus.OnFetchInitJsonSignal.Add(this, &AppStartUISubManager::OnFetchInitJsonSignal);
   bus.OnPatchUpdateStartSignal.Add(this, &AppStartUISubManager::OnPatchUpdateStartSignal);
   bus.OnNetworkUnreachableSignal.Add(this, &AppStartUISubManager::OnNetworkUnreachableSignal);
@@ -29,8 +29,7 @@ void AppStartUISubManager::Initialize() {
 
 void AppStartUISubManager::Dispose() {
   PatchUpdateSignalBus& bus = *_signalBus;
-  bus.OnStartUpdateCommandExecution.Remove(this,
-                                           &AppStartUISubManager::OnStartUpdateCommandExecution);
+  bus.OnStartUpdateCommandExecution.Remove(this, &AppStartUISubManager::InitViewStatue);
   bus.OnFetchInitJsonSignal.Remove(this, &AppStartUISubManager::OnFetchInitJsonSignal);
   bus.OnPatchUpdateStartSignal.Remove(this, &AppStartUISubManager::OnPatchUpdateStartSignal);
   bus.OnNetworkUnreachableSignal.Remove(this, &AppStartUISubManager::OnNetworkUnreachableSignal);
@@ -38,6 +37,12 @@ void AppStartUISubManager::Dispose() {
   bus.OnProgressUpdate.Remove(this, &AppStartUISubManager::OnProgressUpdate);
   bus.OnEndAssetBundlePreDownloadSignal.Remove(
       this, &AppStartUISubManager::OnEndAssetBundlePreDownloadSignal);
+}
+
+Ref<DownloadView> AppStartUISubManager::View() const { return _initView; }
+
+Task<> AppStartUISubManager::InitViewStatue(int64_t totalBytes) {
+  return OnStartUpdateCommandExecution(totalBytes);
 }
 
 Task<> AppStartUISubManager::OnPatchUpdateStartSignal() {
@@ -49,7 +54,7 @@ Task<> AppStartUISubManager::OnPatchUpdateStartSignal() {
 Task<> AppStartUISubManager::OnNetworkUnreachableSignal() {
   // Without network the update gives up before its start signal, so on a first try there is no
   // canvas yet: the visitor would face a blank screen with no way to retry.
-  if (!_view) {
+  if (!_initView) {
     co_await InstantiatePanelFromResources();
     // A new view brings its widgets to their first look when it starts, before the next
     // frame's update; the dialog goes over that look, not under it.
@@ -68,8 +73,8 @@ Task<> AppStartUISubManager::InstantiatePanelFromResources() {
   const Ref<UIPanel> panel = co_await _uiManager->ShowResourceDownloadCanvas();
   Log::Info(panel ? "App-init canvas: " + panel->Owner().Path()
                   : std::string("App-init canvas: none"));
-  _view = FindView<ResourcesAAppInitView>(panel);
-  if (!_view) Log::Error("Failed to load ResourcesAAppInitView from resources.");
+  _initView = FindView<ResourcesAAppInitView>(panel);
+  if (!_initView) Log::Error("Failed to load ResourcesAAppInitView from resources.");
 }
 
 }  // namespace miravo

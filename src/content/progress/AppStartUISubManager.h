@@ -7,6 +7,7 @@ namespace miravo {
 class AssetBundleUISubManger;
 class IUIManager;
 class PatchUpdateSignalBus;
+class ResourcesAAppInitView;
 
 /// Follows the patch update from its start to the end of its pre-download step on the app-init
 /// canvas, which is built into the app: it shows the canvas when the update starts, passes the
@@ -28,6 +29,8 @@ class AppStartUISubManager : public DownloadViewFollower {
   void Dispose();
 
  private:
+  Ref<DownloadView> View() const override;
+  Task<> InitViewStatue(int64_t totalBytes);
   Task<> OnPatchUpdateStartSignal();
   Task<> OnNetworkUnreachableSignal();
   Task<> OnEndAssetBundlePreDownloadSignal();
@@ -36,6 +39,7 @@ class AppStartUISubManager : public DownloadViewFollower {
   Ref<PatchUpdateSignalBus> _signalBus;
   Ref<IUIManager> _uiManager;
   Ref<AssetBundleUISubManger> _assetBundleUISubManger;
+  Ref<ResourcesAAppInitView> _initView;
 };
 
 }  // namespace miravo

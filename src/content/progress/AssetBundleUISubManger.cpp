@@ -32,10 +32,12 @@ void AssetBundleUISubManger::Dispose() {
   bus.OnFinishPatchUpdateSignal.Remove(this, &AssetBundleUISubManger::OnFinishPatchUpdateSignal);
 }
 
+Ref<DownloadView> AssetBundleUISubManger::View() const { return _preDownloadView; }
+
 Task<> AssetBundleUISubManger::InstantiatePanel() {
   const Ref<UIPanel> panel = co_await _uiManager->ShowPreDownloadPanelByKey("APP_INIT_CANVAS");
-  _view = FindView<AssetPreBundleDownloadView>(panel);
-  if (!_view) {
+  _preDownloadView = FindView<AssetPreBundleDownloadView>(panel);
+  if (!_preDownloadView) {
     Log::Error(
         "Failed to load ResourcesAAppInitView from resources. it is normal if you got once, "
         "because resource load and pre bundle load signal bus progress is bound together");

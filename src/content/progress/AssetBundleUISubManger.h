@@ -4,6 +4,7 @@
 
 namespace miravo {
 
+class AssetPreBundleDownloadView;
 class IUIManager;
 class PatchUpdateSignalBus;
 
@@ -27,10 +28,12 @@ class AssetBundleUISubManger : public DownloadViewFollower {
   Task<> InstantiatePanel();
 
  private:
+  Ref<DownloadView> View() const override;
   Task<> OnFinishPatchUpdateSignal();
 
   Ref<IUIManager> _uiManager;
   Ref<PatchUpdateSignalBus> _signalBus;
+  Ref<AssetPreBundleDownloadView> _preDownloadView;
 };
 
 }  // namespace miravo

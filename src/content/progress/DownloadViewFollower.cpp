@@ -5,26 +5,26 @@
 namespace miravo {
 
 Task<> DownloadViewFollower::OnFetchInitJsonSignal() {
-  if (_view) _view->DisplayInitProcedureText();
+  if (const Ref<DownloadView> view = View()) view->DisplayInitProcedureText();
   co_return;
 }
 
 Task<> DownloadViewFollower::OnNetworkUnreachableSignal() {
-  if (_view) _view->ShowNetworkNotReachableErrorDialog();
+  if (const Ref<DownloadView> view = View()) view->ShowNetworkNotReachableErrorDialog();
   co_return;
 }
 
 Task<> DownloadViewFollower::OnShowNetworkErrorSignal() {
-  if (_view) _view->ShowHttpErrorDialog();
+  if (const Ref<DownloadView> view = View()) view->ShowHttpErrorDialog();
   co_return;
 }
 
 Task<> DownloadViewFollower::OnProgressUpdate(int64_t downloadedBytes) {
   _currentDownloadedBytes = downloadedBytes;
-  if (_view) {
-    _view->SetProgressBar(_totalProgress > 0 ? static_cast<float>(_currentDownloadedBytes) /
-                                                   static_cast<float>(_totalProgress)
-                                             : 0.0f);
+  if (const Ref<DownloadView> view = View()) {
+    view->SetProgressBar(_totalProgress > 0 ? static_cast<float>(_currentDownloadedBytes) /
+                                                  static_cast<float>(_totalProgress)
+                                            : 0.0f);
   }
   co_return;
 }

@@ -29,7 +29,8 @@ class DownloadViewFollower : public Service<IInitializable> {
     return panel->Owner().template GetComponentInChildren<View>(Inactive::Included);
   }
 
-  Ref<DownloadView> _view;
+  /// The view that the sub-manager shows; empty until it has one.
+  virtual Ref<DownloadView> View() const = 0;
 
  private:
   int64_t _totalProgress = 0;

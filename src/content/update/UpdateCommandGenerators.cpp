@@ -60,9 +60,8 @@ Task<HashResponse> LocaleUpdateCommandGenerator::GetLocaleCatalog(std::string ca
   co_return std::move(*catalogue);
 }
 
-Task<UpdateCommandQueue> LocaleUpdateCommandGenerator::GenerateLocaleCommand(
-    std::string catalogueUrl, Language language) {
-  const HashResponse catalogue = co_await GetLocaleCatalog(catalogueUrl);
+std::vector<HashableItem> LocaleUpdateCommandGenerator::FetchLocaleCatalog(
+    const HashResponse& catalogue, const std::string& catalogueUrl, Language language) {
   std::vector<HashableItem> items;
   for (const HashableItem& entry : catalogue.Items) {
     CheckContentPath(entry.Url, "the locale file");
@@ -74,12 +73,25 @@ Task<UpdateCommandQueue> LocaleUpdateCommandGenerator::GenerateLocaleCommand(
     }
     if (*fileLanguage == language) items.push_back({catalogueUrl + entry.Url, entry.Hash});
   }
-  const std::string prefix =
-      TablePrefixOf(_appVersionModel->Version, StorybookName(*_storyBookConfig));
+  return items;
+}
+
+std::string LocaleUpdateCommandGenerator::LocaleStoragePathPrefix() const {
+  return TablePrefixOf(_appVersionModel->Version, StorybookName(*_storyBookConfig));
+}
+
+Task<std::vector<HashableItem>> LocaleUpdateCommandGenerator::GenerateCommand(
+    std::vector<HashableItem> items) {
+  return ChangedTableFiles(std::move(items), _storage, LocaleStoragePathPrefix());
+}
+
+Task<UpdateCommandQueue> LocaleUpdateCommandGenerator::GenerateLocaleCommand(
+    std::string catalogueUrl, Language language) {
+  const HashResponse catalogue = co_await GetLocaleCatalog(catalogueUrl);
+  auto changed = co_await GenerateCommand(FetchLocaleCatalog(catalogue, catalogueUrl, language));
   UpdateCommandQueue queue;
-  queue.push_back(Make<LocaleDownloadCommand>(co_await ChangedTableFiles(items, _storage, prefix),
-                                              _localizationService, _httpClient, _appVersionModel,
-                                              _storyBookConfig, _storage));
+  queue.push_back(Make<LocaleDownloadCommand>(std::move(changed), _localizationService, _httpClient,
+                                              _appVersionModel, _storyBookConfig, _storage));
   co_return queue;
 }
 
@@ -94,27 +106,41 @@ ConfigUpdateCommandGenerator::ConfigUpdateCommandGenerator(Ref<IHttpClient> http
       _storyBookConfig(std::move(storyBookConfig)),
       _signalBus(std::move(signalBus)) {}
 
-Task<UpdateCommandQueue> ConfigUpdateCommandGenerator::GenerateConfigUpdateCommands(
-    std::string catalogueUrl) {
+Task<ConfigHashResponse> ConfigUpdateCommandGenerator::GetConfigHash(std::string catalogueUrl) {
   const std::string url = catalogueUrl + "/" + std::string(AppConstants::ConfigHashJsonExt);
   const auto text = co_await _httpClient->Get(url);
-  const auto catalogue =
-      text ? FromJson<std::optional<ConfigHashResponse>>(*text, {kExact.manner, url})
-           : std::nullopt;
+  auto catalogue = text ? FromJson<std::optional<ConfigHashResponse>>(*text, {kExact.manner, url})
+                        : std::nullopt;
   if (!catalogue) throw InvalidDataError("The configuration catalogue " + url + " is missing.");
+  co_return std::move(*catalogue);
+}
 
+std::vector<HashableItem> ConfigUpdateCommandGenerator::FetchConfigCatalog(
+    const ConfigHashResponse& catalogue, const std::string& catalogueUrl) {
   std::vector<HashableItem> items;
-  for (const ConfigHashableItem& entry : catalogue->Items) {
+  for (const ConfigHashableItem& entry : catalogue.Items) {
     CheckContentPath(entry.Url, "the configuration file");
     items.push_back({catalogueUrl + entry.Url, entry.Hash});
   }
+  return items;
+}
+
+Task<std::vector<HashableItem>> ConfigUpdateCommandGenerator::GenerateCommand(
+    std::vector<HashableItem> items) {
+  return ChangedTableFiles(
+      std::move(items), _storage,
+      TablePrefixOf(_appVersionModel->Version, StorybookName(*_storyBookConfig)));
+}
+
+Task<UpdateCommandQueue> ConfigUpdateCommandGenerator::GenerateConfigUpdateCommands(
+    std::string catalogueUrl) {
+  const ConfigHashResponse catalogue = co_await GetConfigHash(catalogueUrl);
+  std::vector<HashableItem> items = FetchConfigCatalog(catalogue, catalogueUrl);
   ConfigSchema::SetUpTypeMap(items);
-  const std::string prefix =
-      TablePrefixOf(_appVersionModel->Version, StorybookName(*_storyBookConfig));
+  auto changed = co_await GenerateCommand(std::move(items));
   UpdateCommandQueue queue;
-  queue.push_back(Make<ConfigDownloadCommand>(co_await ChangedTableFiles(items, _storage, prefix),
-                                              _httpClient, _storyBookConfig, _appVersionModel,
-                                              _storage, _signalBus));
+  queue.push_back(Make<ConfigDownloadCommand>(std::move(changed), _httpClient, _storyBookConfig,
+                                              _appVersionModel, _storage, _signalBus));
   co_return queue;
 }
 
@@ -167,10 +193,7 @@ AssetBundleUpdateCommandGenerator::GetAssetBundlesToDownload(
     std::string storybook, AssetDownloadTriggerEvent triggerEvent,
     std::vector<AssetBundleHashableItem> items) {
   const std::string folder = GetAssetBundleLoadPath(storybook);
-  const std::optional<std::string> trigger =
-      triggerEvent == AssetDownloadTriggerEvent::OnPreDownload
-          ? std::optional<std::string>("OnPredownload")
-          : std::nullopt;
+  const std::optional<std::string> trigger = _eventToString(triggerEvent);
 
   std::vector<AssetBundleHashableItem> wanted;
   for (const AssetBundleHashableItem& entry : items) {
@@ -211,11 +234,21 @@ AssetBundleUpdateCommandGenerator::GetAssetBundlesToDownload(
   co_return kept;
 }
 
+std::optional<std::string> AssetBundleUpdateCommandGenerator::_eventToString(
+    AssetDownloadTriggerEvent triggerEvent) {
+  if (triggerEvent == AssetDownloadTriggerEvent::OnPreDownload) return "OnPredownload";
+  return std::nullopt;
+}
+
 Task<UpdateCommandQueue> AssetBundleUpdateCommandGenerator::GenerateAssetBundleCommand(
     InitResponse initResponse, AssetDownloadTriggerEvent triggerEvent) {
   if (_assetHashableItems.empty()) co_await FetchAssetHash(initResponse);
   if (triggerEvent == AssetDownloadTriggerEvent::OnPreDownload) _progressMap.clear();
+  co_return co_await GenerateCommand(triggerEvent);
+}
 
+Task<UpdateCommandQueue> AssetBundleUpdateCommandGenerator::GenerateCommand(
+    AssetDownloadTriggerEvent triggerEvent) {
   UpdateCommandQueue queue;
   for (const std::string& storybook : Storybooks()) {
     const auto catalogue = std::ranges::find(_assetHashableItems, storybook, &Catalogue::first);

@@ -27,8 +27,18 @@ class LocaleUpdateCommandGenerator : public Service<> {
   /// counts as empty.
   Task<UpdateCommandQueue> GenerateLocaleCommand(std::string catalogueUrl, Language language);
 
+  /// The version, "/", the world's name and "/Table/".
+  std::string LocaleStoragePathPrefix() const;
+
  private:
   Task<HashResponse> GetLocaleCatalog(std::string catalogueUrl);
+  /// The entries of the language, at their full address. Throws `FormatError` for a file named
+  /// after no language.
+  static std::vector<HashableItem> FetchLocaleCatalog(const HashResponse& catalogue,
+                                                      const std::string& catalogueUrl,
+                                                      Language language);
+  /// The items whose stored file is missing or differs.
+  Task<std::vector<HashableItem>> GenerateCommand(std::vector<HashableItem> items);
 
   Ref<IHttpClient> _httpClient;
   Ref<AppVersionModel> _appVersionModel;
@@ -50,6 +60,13 @@ class ConfigUpdateCommandGenerator : public Service<> {
   Task<UpdateCommandQueue> GenerateConfigUpdateCommands(std::string catalogueUrl);
 
  private:
+  Task<ConfigHashResponse> GetConfigHash(std::string catalogueUrl);
+  /// Every entry at its full address.
+  static std::vector<HashableItem> FetchConfigCatalog(const ConfigHashResponse& catalogue,
+                                                      const std::string& catalogueUrl);
+  /// The items whose stored file is missing or differs.
+  Task<std::vector<HashableItem>> GenerateCommand(std::vector<HashableItem> items);
+
   Ref<IHttpClient> _httpClient;
   Ref<AppVersionModel> _appVersionModel;
   Ref<IStorage> _storage;
@@ -83,7 +100,11 @@ class AssetBundleUpdateCommandGenerator : public Service<> {
  private:
   using Catalogue = std::pair<std::string, std::vector<AssetBundleHashableItem>>;
 
+  /// The catalogue's `TriggerEvent` text of the step: none for the main one.
+  static std::optional<std::string> _eventToString(AssetDownloadTriggerEvent triggerEvent);
+
   Task<> FetchAssetHash(InitResponse initResponse);
+  Task<UpdateCommandQueue> GenerateCommand(AssetDownloadTriggerEvent triggerEvent);
   /// The entries of the step that the folder lacks or holds otherwise, the last of each name.
   Task<std::vector<AssetBundleHashableItem>> GetAssetBundlesToDownload(
       std::string storybook, AssetDownloadTriggerEvent triggerEvent,

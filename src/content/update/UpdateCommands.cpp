@@ -33,6 +33,16 @@ Stored StoreIfDigestMatches(const std::filesystem::path& file, const std::string
   return stored;
 }
 
+/// The integrity check, made of each file as it arrives and before it replaces the stored one.
+void VerifyFilesIntegrity(const Stored& stored, const std::string& fileName,
+                          const std::string& hash) {
+  if (!stored.isReplaced) {
+    throw InvalidDataError(
+        Format("File: [{0}] VerifyMd5 failure, local md5 : [{1}], server md5 : [{2}]", fileName,
+               stored.digest, hash));
+  }
+}
+
 }  // namespace
 
 Task<> DownloadTableFiles(std::vector<HashableItem> items, Ref<IHttpClient> httpClient,
@@ -44,11 +54,7 @@ Task<> DownloadTableFiles(std::vector<HashableItem> items, Ref<IHttpClient> http
     const std::string text = (co_await httpClient->Get(item.Url)).value_or("");
     const Stored stored = co_await RunOnWorker(
         [file, text, hash = item.Hash] { return StoreIfDigestMatches(file, text, hash); });
-    if (!stored.isReplaced) {
-      throw InvalidDataError(
-          Format("File: [{0}] VerifyMd5 failure, local md5 : [{1}], server md5 : [{2}]", fileName,
-                 stored.digest, item.Hash));
-    }
+    VerifyFilesIntegrity(stored, fileName, item.Hash);
     if (logs) {
       Log::Info(
           Format("[ConfigDownloadCommand] Downloaded {0} -> {1}{2}", item.Url, prefix, fileName));

@@ -75,7 +75,7 @@ void StubNativeSide::DispatchMessage(const std::string& message) {
   const MessageJson request = MessageJson::Parse(message);
   const std::string_view action = request.action;
   const auto reply = [&](std::string_view replyAction, const std::string& value) {
-    SendMessageToUnity(replyAction, value, request.messageId);
+    SendMessageToUnity(replyAction, value, request.messageId.value_or(""));
   };
 
   if (action == Outgoing::Location) {
@@ -100,11 +100,12 @@ void StubNativeSide::DispatchMessage(const std::string& message) {
           EncodeBase64(StubNativeHttpHandler().GetResponse(request.value)));
   } else if (action == Outgoing::UnityInitialized || action == Outgoing::CloseNativeLoader ||
              action == Outgoing::CloseUnity) {
-    Logger::Log("StubNativeSide received: " + request.action + " (messageId: " + request.messageId +
-                ") - No action taken in stub.");
+    Logger::Log("StubNativeSide received: " + request.action +
+                " (messageId: " + request.messageId.value_or("") + ") - No action taken in stub.");
   } else if (action == Outgoing::AnalyticEvent) {
-    Logger::Log("StubNativeSide received: AnalyticEvent (messageId: " + request.messageId +
-                ") - Value: " + request.value + " - No action taken in stub.");
+    Logger::Log(
+        "StubNativeSide received: AnalyticEvent (messageId: " + request.messageId.value_or("") +
+        ") - Value: " + request.value + " - No action taken in stub.");
   } else {
     Logger::Warn("Unknown action for stub native side: " + request.action);
   }

@@ -7,8 +7,8 @@ namespace miravo {
 MessageJson::MessageJson(std::string action, std::string value)
     : MessageJson(std::move(action), std::move(value), NewGuid(), 0, 0) {}
 
-MessageJson::MessageJson(std::string action, std::string value, std::string messageId,
-                         int32_t index, int32_t total)
+MessageJson::MessageJson(std::string action, std::string value,
+                         std::optional<std::string> messageId, int32_t index, int32_t total)
     : action(std::move(action)),
       value(std::move(value)),
       messageId(std::move(messageId)),
@@ -22,7 +22,7 @@ MessageJson MessageJson::Parse(std::string_view text) {
 std::string MessageJson::ToJson() const { return miravo::ToJson(*this, kEnvelopeJson); }
 
 std::string MessageJson::ToString() const {
-  return Format("{0} ({1}, {2} of {3})", action, messageId, index, total);
+  return Format("{0} ({1}, {2} of {3})", action, messageId ? *messageId : "no id", index, total);
 }
 
 }  // namespace miravo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,9 @@ struct MessageJson {
   std::string action;
   /// The payload, in the form that the action asks for; empty when it carries none.
   std::string value;
-  /// A new GUID for what the module creates; for a fragment, the id of its group.
-  std::string messageId;
+  /// A new GUID for what the module creates; for a fragment, the id of its group. None when the
+  /// host's text has no id (the key absent or null); the empty text is an id like any other.
+  std::optional<std::string> messageId;
   /// The fragment's place in its group, from 0.
   int32_t index = 0;
   /// The number of fragments in the group; 0 for a whole message.
@@ -27,8 +29,8 @@ struct MessageJson {
   MessageJson() = default;
   /// A whole message with a new id.
   MessageJson(std::string action, std::string value);
-  MessageJson(std::string action, std::string value, std::string messageId, int32_t index,
-              int32_t total);
+  MessageJson(std::string action, std::string value, std::optional<std::string> messageId,
+              int32_t index, int32_t total);
 
   bool IsFragment() const { return total != 0; }
 

@@ -6,11 +6,15 @@ void NativeMessageInbox::Post(std::string_view text) {
   MessageJson message = MessageJson::Parse(text);
   const std::lock_guard lock(_mutex);
   if (!message.IsFragment()) return _queue.push_back(std::move(message));
+  if (!message.messageId) {
+    throw ArgumentNullError(Format("Fragment {0} of {1} has no message id to join it by.",
+                                   message.index, message.action));
+  }
 
   Group& group = GroupOf(message);
   if (message.index < 0 || message.index >= group.total) {
     throw IndexOutOfRangeError(Format("Fragment {0} of message {1} lies outside 0 to {2}.",
-                                      message.index, message.messageId, group.total - 1));
+                                      message.index, *message.messageId, group.total - 1));
   }
   group.values[message.index] = std::move(message.value);
   if (static_cast<int64_t>(group.values.size()) < group.total) return;
@@ -21,14 +25,12 @@ void NativeMessageInbox::Post(std::string_view text) {
 }
 
 NativeMessageInbox::Group& NativeMessageInbox::GroupOf(const MessageJson& fragment) {
-  if (const auto found = _pending.find(fragment.messageId); found != _pending.end()) {
-    return found->second;
-  }
+  const std::string& id = *fragment.messageId;
+  if (const auto found = _pending.find(id); found != _pending.end()) return found->second;
   if (fragment.total < 0) {
-    throw ArgumentOutOfRangeError(
-        Format("Message {0} claims {1} fragments.", fragment.messageId, fragment.total));
+    throw ArgumentOutOfRangeError(Format("Message {0} claims {1} fragments.", id, fragment.total));
   }
-  return _pending[fragment.messageId] = Group{.total = fragment.total};
+  return _pending[id] = Group{.total = fragment.total};
 }
 
 std::optional<MessageJson> NativeMessageInbox::TakeNext() {

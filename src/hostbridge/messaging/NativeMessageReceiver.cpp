@@ -33,11 +33,11 @@ bool NativeMessageReceiver::HasPendingGroup(const std::string& messageId) const 
 }
 
 void NativeMessageReceiver::SendMessageToDispatcherInMainThread(const MessageJson& msg) {
-  if (msg.messageId.empty()) {
+  if (!msg.messageId) {
     Logger::Error("Failed to remove msg: " + msg.ToString());
     throw ArgumentNullError("A host message needs a message id.");
   }
-  _inbox->Release(msg.messageId);
+  _inbox->Release(*msg.messageId);
   NativeMessageBroker::Instance().OnMessageReceived(msg);
 }
 

@@ -1,6 +1,7 @@
 #include "hostbridge/torch/StandaloneFlashLightProvider.h"
 
 #include <cmath>
+#include <optional>
 #include <regex>
 
 #include "platform/core/base/Format.h"
@@ -18,6 +19,15 @@ AndroidNativeFlashLightCall& Calls() { return AppWide<AndroidNativeFlashLightCal
 const std::string& CameraId() { return AppWide<NativeBridge>().cameraDeviceName; }
 
 void LogJavaFailure() { Log::Exception(std::current_exception()); }
+
+/// The id as it is handed to the camera service, read again there; none, with a warning, if empty.
+std::optional<std::string> CameraIdToCall() {
+  if (CameraId().empty()) {
+    Log::Warning("Camera id is null or empty.");
+    return std::nullopt;
+  }
+  return CameraId();
+}
 
 }  // namespace
 
@@ -105,11 +115,12 @@ bool StandaloneFlashLightProvider::HasCamera() {
 
 void StandaloneFlashLightProvider::SetFlashLight(bool enable) {
   if (HasCamera()) {
-    try {
-      Java().Call(Calls().cameraManager, "setTorchMode", "(Ljava/lang/String;Z)V", CameraId(),
-                  enable);
-    } catch (const Error&) {
-      LogJavaFailure();
+    if (const auto id = CameraIdToCall()) {
+      try {
+        Java().Call(Calls().cameraManager, "setTorchMode", "(Ljava/lang/String;Z)V", *id, enable);
+      } catch (const Error&) {
+        LogJavaFailure();
+      }
     }
   }
   Log::Info(Format("Torch is {0}.", enable ? "enabled" : "disabled"));
@@ -121,11 +132,13 @@ void StandaloneFlashLightProvider::SetFlashLightLevel(float level) {
     // halves to the even neighbour.
     const float share = static_cast<float>(Calls().maxTorchLevel) * level;
     const auto strength = static_cast<int32_t>(std::nearbyint(share));
-    try {
-      Java().Call(Calls().cameraManager, "turnOnTorchWithStrengthLevel", "(Ljava/lang/String;I)V",
-                  CameraId(), strength);
-    } catch (const Error&) {
-      LogJavaFailure();
+    if (const auto id = CameraIdToCall()) {
+      try {
+        Java().Call(Calls().cameraManager, "turnOnTorchWithStrengthLevel", "(Ljava/lang/String;I)V",
+                    *id, strength);
+      } catch (const Error&) {
+        LogJavaFailure();
+      }
     }
   }
   Log::Info(Format("Torch level is set to {0}.", level));

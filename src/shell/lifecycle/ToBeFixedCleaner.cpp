@@ -25,6 +25,7 @@ void ToBeFixedCleaner::Clean() {
       _gameObjects.erase(_gameObjects.begin() + static_cast<std::ptrdiff_t>(index));
     }
   } catch (...) {
+    // The error's type and message stand where a stack trace would be, on the one line.
     Log::Error("Error during cleaning GameObjects: " + Describe(std::current_exception()));
   }
   Log::Info(Format("[ToFixFixer] GameObject count [{0}] before cleaning", _gameObjects.size()));

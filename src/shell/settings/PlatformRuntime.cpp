@@ -13,10 +13,18 @@ struct Settled {
   std::optional<RuntimeEnum> runtime;
 
   Settled() {
-    const Phone& phone = AppWide<Phone>();
-    if (phone.platform == PhonePlatform::Android) platform = PlatformEnum::Android;
-    if (phone.platform == PhonePlatform::iOS) platform = PlatformEnum::iOS;
-    if (phone.isEditor) {
+    SetPlatform();
+    SetRuntime();
+  }
+
+  void SetPlatform() {
+    const auto phone = AppWide<Phone>().platform;
+    if (phone == PhonePlatform::Android) platform = PlatformEnum::Android;
+    if (phone == PhonePlatform::iOS) platform = PlatformEnum::iOS;
+  }
+
+  void SetRuntime() {
+    if (AppWide<Phone>().isEditor) {
       runtime = RuntimeEnum::Editor;
     } else {
       runtime = AppSymbols::ProjectSymbols().EXPORT_NATIVE ? RuntimeEnum::Embedded

@@ -8,6 +8,7 @@
 #include "platform/io/files/AtomicFile.h"
 #include "platform/io/files/FileWrites.h"
 #include "platform/io/files/KeyPath.h"
+#include "platform/widgets/text/Characters.h"
 
 namespace miravo {
 namespace {
@@ -20,9 +21,55 @@ std::optional<std::string> ReadIfThere(const std::filesystem::path& file) {
   return ReadWholeFile(file);
 }
 
-std::string WithoutByteOrderMark(std::string text) {
-  if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
-  return text;
+constexpr char32_t kReplacement = 0xFFFD;
+
+/// The file's units of `size` bytes as characters; what forms none becomes U+FFFD.
+std::u32string CharactersOf(std::string_view bytes, size_t size, bool isBigEndian) {
+  const auto unit = [&](size_t index) {
+    char32_t value = 0;
+    for (size_t byte = 0; byte < size; ++byte) {
+      const size_t at = index * size + (isBigEndian ? byte : size - 1 - byte);
+      value = (value << 8) | static_cast<uint8_t>(bytes[at]);
+    }
+    return value;
+  };
+  const auto isSurrogate = [](char32_t value) { return value >= 0xD800 && value < 0xE000; };
+  const size_t count = bytes.size() / size;
+  std::u32string characters;
+  characters.reserve(count);
+  for (size_t index = 0; index < count; ++index) {
+    char32_t character = unit(index);
+    const bool isHigh = size == 2 && character >= 0xD800 && character < 0xDC00;
+    if (isHigh && index + 1 < count && unit(index + 1) >= 0xDC00 && unit(index + 1) < 0xE000) {
+      character = 0x10000 + ((character - 0xD800) << 10) + (unit(++index) - 0xDC00);
+    } else if (isSurrogate(character) || character > 0x10FFFF) {
+      character = kReplacement;
+    }
+    characters += character;
+  }
+  if (bytes.size() % size != 0) characters += kReplacement;
+  return characters;
+}
+
+/// The file's text in UTF-8, in the encoding its byte-order mark names: UTF-8 without one.
+std::string TextOf(std::string bytes) {
+  struct Encoding {
+    std::string_view mark;
+    size_t unitSize;
+    bool isBigEndian;
+  };
+  // The UTF-32 little-endian mark begins with the UTF-16 one, so it is tried first.
+  static constexpr Encoding kEncodings[] = {{{"\xFF\xFE\0\0", 4}, 4, false},
+                                            {{"\0\0\xFE\xFF", 4}, 4, true},
+                                            {"\xFF\xFE", 2, false},
+                                            {"\xFE\xFF", 2, true}};
+  if (bytes.starts_with(kByteOrderMark)) return bytes.erase(0, kByteOrderMark.size());
+  for (const Encoding& encoding : kEncodings) {
+    if (!bytes.starts_with(encoding.mark)) continue;
+    const std::string_view units = std::string_view(bytes).substr(encoding.mark.size());
+    return EncodeUtf8(CharactersOf(units, encoding.unitSize, encoding.isBigEndian));
+  }
+  return bytes;
 }
 
 int32_t ParseInt(std::string_view text, std::string_view key) {
@@ -44,7 +91,7 @@ Task<int32_t> ParsedInt(Task<std::optional<std::string>> text, std::string key) 
 
 Task<std::optional<std::string>> Decoded(Task<std::optional<std::string>> bytes) {
   auto content = co_await bytes;
-  co_return content ? std::optional(WithoutByteOrderMark(std::move(*content))) : std::nullopt;
+  co_return content ? std::optional(TextOf(std::move(*content))) : std::nullopt;
 }
 
 }  // namespace
@@ -115,7 +162,7 @@ std::optional<std::pair<std::string, std::string>> PersistentDataPathDataStorage
   auto pending = AppWide<FileWrites>().Pending(file);
   auto text = pending ? std::move(*pending) : ReadIfThere(file);
   if (!text) return std::nullopt;
-  return std::pair(file.string(), WithoutByteOrderMark(std::move(*text)));
+  return std::pair(file.string(), TextOf(std::move(*text)));
 }
 
 Task<std::optional<std::string>> PersistentDataPathDataStorage::LoadFile(std::string key) {

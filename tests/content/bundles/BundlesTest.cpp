@@ -10,6 +10,7 @@
 #include "platform/io/files/KeyPath.h"
 #include "platform/io/nrbf/Nrbf.h"
 #include "platform/io/server/LoopbackServer.h"
+#include "platform/render/pictures/Sprite.h"
 #include "support/AppTest.h"
 #include "support/DiskFull.h"
 
@@ -56,7 +57,13 @@ TEST_F(BundlesTest, DigestsAreThoseOfTheBytes) {
   EXPECT_EQ(MD5Calculator::CalculateMd5ForFile(file.string()), "a2004f37730b9445670a738fa0fc9ee5");
   EXPECT_EQ(MD5Calculator::CalculateMd5ForString("The quick brown fox"),
             "A2004F37730B9445670A738FA0FC9EE5");
-  EXPECT_EQ(MD5Calculator::CalculateMd5ForString("灯"), MD5Calculator::CalculateMd5ForString("?"));
+  const std::pair<std::string_view, std::string_view> beyondAscii[] = {
+      {"灯", "?"}, {"é!", "?!"}, {"🎡", "??"}, {"\xFF", "?"}};
+  for (const auto& [text, ascii] : beyondAscii) {
+    EXPECT_EQ(MD5Calculator::CalculateMd5ForString(text),
+              MD5Calculator::CalculateMd5ForString(ascii))
+        << text;
+  }
   EXPECT_EQ(Await(MD5Calculator::CalculateMd5ForFileOnWorker(file.string())),
             "a2004f37730b9445670a738fa0fc9ee5");
   EXPECT_THAT([&] { MD5Calculator::CalculateMd5ForFile((Folder() / "none").string()); },
@@ -145,6 +152,42 @@ TEST_F(BundlesTest, OverlappingLoadsOfOneAssetBothSucceedAndAFailedLoadIsTriedAg
   WriteBundle(std::filesystem::path(AssetBundleManager::GetAssetBundleLoadPath("S")) / "gone",
               {{"gone", "here now"}});
   EXPECT_EQ(Await(loader->LoadAsset<TextAsset>("Assets/gone.txt"))->Text(), "here now");
+}
+
+/// Counts the bundle loads that reach the manager.
+struct CountingBundles : Object, IAssetBundleManager {
+  explicit CountingBundles(Ref<IAssetBundleManager> manager) : manager(std::move(manager)) {}
+  void LoadAssetBundleInfos() override { manager->LoadAssetBundleInfos(); }
+  Task<Ref<BundleAssets>> LoadAssetBundleCache(std::string path) override {
+    ++loads;
+    return manager->LoadAssetBundleCache(std::move(path));
+  }
+  std::optional<std::string> GetAssetName(const std::string& path) const override {
+    return manager->GetAssetName(path);
+  }
+  void UnloadAllLoadedAssetBundle() override { manager->UnloadAllLoadedAssetBundle(); }
+
+  Ref<IAssetBundleManager> manager;
+  int loads = 0;
+};
+
+TEST_F(BundlesTest, OverlappingLoadsOfOnePathShareOneLoadAndAnotherTypeThereIsNone) {
+  Publish("S", {Entry("Assets/a.txt", "texts", "note")}, {{"texts", {{"note", "a note"}}}});
+  const auto manager = Make<AssetBundleManager>(Make<Storybooks>(std::vector<std::string>{"S"}));
+  const auto bundles = Make<CountingBundles>(manager);
+  const auto loader = Make<AssetBundleAssetLoader>(bundles);
+  manager->LoadAssetBundleInfos();
+
+  const auto first = loader->LoadAsset<TextAsset>("Assets/a.txt");
+  const auto second = loader->LoadAsset<TextAsset>("Assets/a.txt");
+  const Ref<TextAsset> note = Await(first);
+  ASSERT_TRUE(note);
+  EXPECT_EQ(Await(second), note);
+  EXPECT_EQ(bundles->loads, 1);
+
+  EXPECT_EQ(Await(loader->LoadAsset<Sprite>("Assets/a.txt")), nullptr);
+  EXPECT_EQ(Await(loader->LoadAsset<TextAsset>("Assets/a.txt")), note);
+  EXPECT_EQ(bundles->loads, 1);
 }
 
 TEST_F(BundlesTest, HostileOrBrokenIndexesFailTheLoadWithAClearError) {

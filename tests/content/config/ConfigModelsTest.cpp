@@ -6,6 +6,12 @@ namespace {
 
 using testing::Pair;
 
+std::vector<std::pair<std::string, IArFilter*>> Entries(const ArFilterTable& filters) {
+  std::vector<std::pair<std::string, IArFilter*>> entries;
+  for (const auto& entry : filters) entries.push_back(entry);
+  return entries;
+}
+
 TEST(ConfigModelsTest, AbsentKeysKeepTheDefaultsOfTheRecords) {
   const auto general = FromJson<AppGeneralSettingModel>(R"({"AlbumName": "Park"})");
   EXPECT_TRUE(general.RequireLocationPermission && general.RequireCameraPermission &&
@@ -50,16 +56,16 @@ TEST(ConfigModelsTest, ImageTargetFiltersAreKeyedByIdInOrderOnceAndMustBeUnique)
   auto model = FromJson<ImageTrackingArFilterRepositorySettingDataModel>(R"({"ArFilters": [
     {"Id": "a", "FilterName": "Lantern", "Conditions": [{"DateTimeConditions": {}}]},
     {"Id": "b"}, {"Id": "c"}]})");
-  const auto& filters = model.Filters();
-  EXPECT_THAT(filters,
+  const auto filters = model.Filters();
+  EXPECT_THAT(Entries(*filters),
               ElementsAre(Pair("a", testing::_), Pair("b", testing::_), Pair("c", testing::_)));
-  EXPECT_EQ(&model.Filters(), &filters);
-  EXPECT_EQ(filters.at("a")->GetFilterName(), "Lantern");
-  EXPECT_EQ(filters.at("a")->Conditions()->size(), 1U);
+  EXPECT_EQ(model.Filters(), filters);
+  EXPECT_EQ((*filters)["a"]->GetFilterName(), "Lantern");
+  EXPECT_EQ((*filters)["a"]->Conditions()->size(), 1U);
 
   // A copy points at its own filters.
   auto copy = model;
-  EXPECT_EQ(copy.Filters().at("b"), &copy.ArFilters->at(1));
+  EXPECT_EQ((*copy.Filters())["b"], &copy.ArFilters->at(1));
 
   auto twice = FromJson<ImageTrackingArFilterRepositorySettingDataModel>(
       R"({"ArFilters": [{"Id": "a"}, {"Id": "a"}]})");
@@ -78,7 +84,8 @@ TEST(ConfigModelsTest, AreaTargetsKeepFileOrderSignageKeysInAnyFormAndAbsentNoAu
   EXPECT_EQ(model.AreaTargets->at("night").NoAudio, false);
   EXPECT_EQ(model.AreaTargets->at("day").NoAudio, std::nullopt);
   EXPECT_FALSE(model.AreaTargets->at("day").Conditions());
-  EXPECT_THAT(model.Filters(), ElementsAre(Pair("fire", testing::_), Pair("ice", testing::_)));
+  EXPECT_THAT(Entries(*model.Filters()),
+              ElementsAre(Pair("fire", testing::_), Pair("ice", testing::_)));
   EXPECT_TRUE(model.SignageSetting->SignageDirectionMapping);
   EXPECT_THAT(*model.SignageSetting->SignageDirectionMapping, IsEmpty());
 
@@ -90,9 +97,23 @@ TEST(ConfigModelsTest, AreaTargetsKeepFileOrderSignageKeysInAnyFormAndAbsentNoAu
                           Pair(SignageDirection::Right, testing::_)));
   EXPECT_FALSE(
       FromJson<SignageSetting>(R"({"SignageDirectionMapping": null})").SignageDirectionMapping);
+}
 
+TEST(ConfigModelsTest, ModelTargetFiltersAreANewLiveViewOnEveryRead) {
   auto bound = FromJson<BoundTrackingFilterSettingDataModel>(R"({"ModelTargets": {"m": {}}})");
-  EXPECT_THAT(bound.Filters(), ElementsAre(Pair("m", &bound.ModelTargets->at("m"))));
+  const auto filters = bound.Filters();
+  EXPECT_THAT(Entries(*filters), ElementsAre(Pair("m", &bound.ModelTargets->at("m"))));
+  EXPECT_NE(bound.Filters(), filters);
+
+  (*bound.ModelTargets)["n"];
+  EXPECT_EQ(filters->Count(), 2);
+  EXPECT_EQ((*filters)["n"], &bound.ModelTargets->at("n"));
+  IArFilter* found = nullptr;
+  EXPECT_FALSE(filters->TryGetValue("o", found));
+  EXPECT_EQ(found, nullptr);
+
+  const BoundTrackingFilterSettingDataModel none;
+  EXPECT_EQ(BoundTrackingFilterSettingDataModel(none).Filters()->Count(), 0);
 }
 
 }  // namespace

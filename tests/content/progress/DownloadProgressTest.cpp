@@ -111,6 +111,20 @@ TEST_F(DownloadProgressTest, TheAppInitViewFollowsThePreDownloadStepAndThePreDow
   EXPECT_EQ(Get<UIManager>()->CurrentPanel()->Id(), "Landing");
 }
 
+TEST_F(DownloadProgressTest, AWorkloadOfNothingKeepsTheBarAtNothing) {
+  _bus->FireOnPatchUpdateStartSignal();
+  RunFrames(2);
+  const auto view = LastView<ResourcesAAppInitView>();
+  ASSERT_TRUE(view);
+  const std::pair<int64_t, float> cases[] = {{1000, 0.5F}, {0, 0.0F}};
+  for (const auto& [total, bar] : cases) {
+    _bus->FireOnStartUpdateCommandExecution(total);
+    _bus->FireOnProgressUpdate(500);
+    RunFrames(2);
+    EXPECT_EQ(view->LoadingBar()->Value(), bar) << total;
+  }
+}
+
 /// Holds the hand-over to the pre-download panel up until it is released, as a slow template load
 /// does.
 struct SlowHandOver : Object {

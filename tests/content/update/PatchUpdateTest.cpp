@@ -1,4 +1,5 @@
 #include "UpdateTest.h"
+#include "content/bundles/NetworkTools.h"
 #include "content/update/ContentFiles.h"
 #include "platform/io/files/AtomicFile.h"
 
@@ -68,6 +69,35 @@ TEST_F(PatchUpdateTest, WithoutNetworkNothingIsAskedAndOnlyThatIsSignalled) {
   EXPECT_THAT(_signals->heard, ElementsAre("NoNetwork"));
   EXPECT_THAT(TakeRequests(), IsEmpty());
   EXPECT_EQ(_systemState->CurrentState(), SystemState::Init);
+}
+
+TEST_F(PatchUpdateTest, WhenAllIsCurrentEveryCommandStillRunsInItsPlace) {
+  Publish(2);
+  Install(2);
+  _localization->heard = &_signals->heard;
+  _bundleManager->heard = &_signals->heard;
+  EXPECT_TRUE(Update());
+  // The workload is one for each command with no files: the download folder's, one validation
+  // per storybook in each bundle step, and the end of the pre-download step.
+  EXPECT_THAT(_signals->heard,
+              ElementsAre("Start", "FetchInit", "Total 6", "LoadModel", "ConfigReady",
+                          "LoadAssetBundleInfos", "EndPreDownload", "Finish"));
+  EXPECT_THAT(TakeRequests(), testing::Each(testing::EndsWith(".json")));
+  EXPECT_EQ(DeviceFiles(), ExpectedFiles(2));
+}
+
+TEST_F(PatchUpdateTest, ANetworkLostBeforeABatchIsSignalledAndTheBatchStillDownloads) {
+  Publish(2);
+  // Online when the update starts, offline from then on.
+  const auto asked = std::make_shared<int>(0);
+  NetworkTools::IsNetworkReachableFunc() = [asked] { return (*asked)++ == 0; };
+  EXPECT_TRUE(Update());
+  EXPECT_GT(*asked, 1);
+  const auto total = std::ranges::find_if(
+      _signals->heard, [](const std::string& signal) { return signal.starts_with("Total "); });
+  EXPECT_THAT(std::vector(total, _signals->heard.end()), Contains("NoNetwork"));
+  EXPECT_EQ(_signals->heard.back(), "Finish");
+  EXPECT_EQ(DeviceFiles(), ExpectedFiles(2));
 }
 
 TEST_F(PatchUpdateTest, AMissingInitFileFailsBeforeAnyCommandRuns) {

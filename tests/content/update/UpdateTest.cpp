@@ -15,6 +15,7 @@ std::string Md5Of(std::string_view bytes) {
 
 void FakeBundleManager::LoadAssetBundleInfos() {
   ++loads;
+  if (heard) heard->push_back("LoadAssetBundleInfos");
   for (const std::string& storybook : storybooks) {
     const std::string index = DownloadFolderOf(storybook) + "assetbundleconfig";
     if (!std::filesystem::is_regular_file(index)) {

@@ -23,8 +23,13 @@ std::string Md5Of(std::string_view bytes);
 struct FakeLocalization : Object, ILocalizationService {
   std::string GetText(std::string_view key) const override { return std::string(key); }
   std::string GetUrl(std::string_view key) const override { return std::string(key); }
-  void LoadModel() override { ++loads; }
+  void LoadModel() override {
+    ++loads;
+    if (heard) heard->push_back("LoadModel");
+  }
   int loads = 0;
+  /// Where each load is noted beside the signals, when set.
+  std::vector<std::string>* heard = nullptr;
 };
 
 struct FakePhoneSystem : Object, IPhoneSystem {
@@ -46,6 +51,8 @@ struct FakeBundleManager : Object, IAssetBundleManager {
   void UnloadAllLoadedAssetBundle() override {}
   std::vector<std::string> storybooks;
   int loads = 0;
+  /// Where each load is noted beside the signals, when set.
+  std::vector<std::string>* heard = nullptr;
 };
 
 struct FixedStorybooks : Object, IDependentStorybooksProvider {

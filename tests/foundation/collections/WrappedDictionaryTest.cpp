@@ -83,6 +83,29 @@ TEST_F(WrappedDictionaryTest, AKeyIsCastDownToTheStoredType) {
   EXPECT_THROW(view.ContainsKey(Make<Filter>()), InvalidCastError);
 }
 
+TEST_F(WrappedDictionaryTest, AnAddressViewShowsWhereATablesValuesLieAsTheirBase) {
+  OrderedMap<std::string, Lens> lenses;
+  lenses["star"];
+  const AddressMapView<OrderedMap<std::string, Lens>> addresses(lenses);
+  const InheritedWrappedDictionary<std::string, Lens*, std::string, Filter*> view(addresses);
+  lenses["moon"];
+
+  std::vector<std::pair<std::string, const Filter*>> entries;
+  for (const auto& [key, filter] : view) entries.emplace_back(key, filter);
+  EXPECT_THAT(entries, ElementsAre(testing::Pair("star", &lenses.at("star")),
+                                   testing::Pair("moon", &lenses.at("moon"))));
+  Filter* found = view["moon"];
+  EXPECT_FALSE(view.TryGetValue("sun", found));
+  EXPECT_EQ(found, nullptr);
+
+  std::map<Lens*, int> prices{{&lenses["star"], 3}};
+  const InheritedWrappedDictionary<Lens*, int, Filter*, int> priced(prices);
+  Filter other;
+  EXPECT_EQ(priced[&lenses["star"]], 3);
+  EXPECT_FALSE(priced.ContainsKey(nullptr));
+  EXPECT_THROW(priced.ContainsKey(&other), InvalidCastError);
+}
+
 TEST_F(WrappedDictionaryTest, ASubclassConvertsKeysAndValuesOfAnyDictionary) {
   class AsText : public WrappedDictionary<int, int, std::string, std::string> {
    public:

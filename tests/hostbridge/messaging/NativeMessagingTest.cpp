@@ -68,6 +68,7 @@ TEST_F(ReceiverTest, RefusesWhatIsNoEnvelopeOrDoesNotFitItsGroupAndHandlesTheNex
       {Fragment("SetArWorld", "B", 2, 2).ToJson(), "IndexOutOfRangeError"},
       {Fragment("SetArWorld", "B", -1, 2).ToJson(), "IndexOutOfRangeError"},
       {MessageJson("SetArWorld", "B", "other", 0, -4).ToJson(), "ArgumentOutOfRangeError"},
+      {R"({"action":"SetArWorld","value":"B","index":1,"total":2})", "ArgumentNullError"},
   };
   for (const auto& [text, error] : cases) {
     try {
@@ -87,19 +88,24 @@ TEST_F(ReceiverTest, RefusesWhatIsNoEnvelopeOrDoesNotFitItsGroupAndHandlesTheNex
 TEST_F(ReceiverTest, AnErrorWhileDeliveringLeavesTheRestForTheNextFrame) {
   FromHost("Unheard", "");
   FromHost("SetAppLanguage", "ja");
-  FromHost(MessageJson("SetArWorld", "no id", "", 0, 0));
-  FromHost("SetArWorld", "harbour");
+  receiver->SendMessageToDispatcher(
+      R"({"action":"SetArWorld","value":"null id","messageId":null})");
+  receiver->SendMessageToDispatcher(R"({"action":"SetArWorld","value":"absent id"})");
+  FromHost(MessageJson("SetArWorld", "empty id", "", 0, 0));
 
   RunFrames();
   EXPECT_THAT(delivered, IsEmpty());
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Unknown message action Unheard")));
 
-  RunFrames();
+  for (const std::string_view value : {"null id", "absent id"}) {
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to remove msg: SetArWorld (no id"),
+                                          HasSubstr("ArgumentNullError")))
+        << value;
+  }
   EXPECT_THAT(delivered, ElementsAre("ja"));
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to remove msg: SetArWorld"),
-                                        HasSubstr("ArgumentNullError")));
   RunFrames();
-  EXPECT_THAT(delivered, ElementsAre("ja", "harbour"));
+  EXPECT_THAT(delivered, ElementsAre("ja", "empty id"));
 }
 
 TEST_F(ReceiverTest, TakesAFragmentedReplyFromTheHostsOwnThread) {

@@ -2,11 +2,14 @@
 #include "content/config/StoryBookConfig.h"
 #include "content/resources/UiComponent.h"
 #include "hostbridge/messaging/HostLifeCycleEventSignalBus.h"
+#include "hostbridge/messaging/NativeMessageBroker.h"
 #include "platform/core/loop/FrameLoop.h"
+#include "platform/device/Phone.h"
 #include "platform/inject/Scopes.h"
 #include "platform/io/bundles/BundleAssets.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/widgets/controls/Button.h"
+#include "platform/widgets/input/Input.h"
 #include "shell/ShellTest.h"
 #include "shell/lifecycle/AppLifeCycleManager.h"
 #include "shell/lifecycle/ToBeFixedCleaner.h"
@@ -20,6 +23,14 @@ using testing::Not;
 /// A storybook scene whose content was never published, once it has started.
 class StorybookTest : public ShellTest {
  protected:
+  /// Holds the keys down together for a frame, then lets them go, and lets what they sent arrive.
+  static void PressKeys(std::initializer_list<Key> keys) {
+    for (const Key key : keys) AppWide<Input>().KeyDown(key);
+    RunFrames(1);
+    for (const Key key : keys) AppWide<Input>().KeyUp(key);
+    RunFrames(2);
+  }
+
   void StartStorybook() {
     AppWide<SceneManager>().OnSceneLoaded.Add(
         &_owner, [this](const Scene& scene) { loaded.push_back(scene.name); });
@@ -159,6 +170,48 @@ TEST_F(LifecycleTest, TheHostsResumeAndAbortBecomeTheLifecycleSignals) {
   AppWide<FrameLoop>().SetPaused(false);
   RunFrames(1);
   EXPECT_THAT(heard, ElementsAre("pause", "resume, 0 sent", "pause", "resume, 0 sent"));
+  EXPECT_THAT(TakeSentActions(), ElementsAre("CloseNativeLoader"));
+
+  // Outside the editor the keys that stand for the host's messages are keys like any other.
+  PressKeys({Key::A, Key::B});
+  EXPECT_EQ(heard.size(), 4U);
+  EXPECT_THAT(TakeSentActions(), IsEmpty());
+}
+
+/// A storybook run in the editor, where three keys stand for the host's messages.
+class EditorKeysTest : public StorybookTest {
+ protected:
+  EditorKeysTest() {
+    AppWide<Phone>().isEditor = true;
+    StartStorybook();
+  }
+};
+
+TEST_F(EditorKeysTest, KeysABAndCStandForTheHostsMessagesOneAFrameInThatOrder) {
+  auto& bus = *AppWide<Scopes>().Project()->Resolve<HostLifeCycleEventSignalBus>();
+  std::vector<std::string> heard;
+  bus.OnAppPauseSignal.Add(&_owner, [&] { heard.emplace_back("pause"); });
+  bus.OnAppResumeSignal.Add(&_owner, [&] { heard.emplace_back("resume"); });
+  NativeMessageBroker::Instance().OnReceivedRestartAppSignal.Add(
+      &_owner, [&] { heard.emplace_back("restart"); });
+
+  PressKeys({Key::C, Key::A});
+  EXPECT_THAT(heard, ElementsAre("pause"));
+  PressKeys({Key::C, Key::B});
+  EXPECT_THAT(heard, ElementsAre("pause", "resume"));
+  EXPECT_THAT(TakeSentActions(), ElementsAre("CloseNativeLoader"));
+  PressKeys({Key::C});
+  EXPECT_THAT(heard, ElementsAre("pause", "resume", "restart"));
+}
+
+class AutoJumpSceneTest : public ShellTest {};
+
+TEST_F(AutoJumpSceneTest, TheSceneLoadsItsNamedSceneAsItStarts) {
+  WriteFile("Scenes/Jump.scene", R"({"children": [
+    {"name": "Jumper", "AutoJumpScene": {"sceneName": "Loading"}}]})");
+  AppWide<SceneManager>().Load("Jump");
+  RunInRealTimeUntil([this] { return CurrentScene() == "Loading"; });
+  EXPECT_TRUE(AppWide<SceneManager>().Find("Spinner"));
 }
 
 /// A storybook whose scene mapping lacks a key.

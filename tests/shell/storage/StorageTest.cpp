@@ -63,6 +63,41 @@ TEST_F(StorageTest, AnIntegerMayHaveBlanksAroundItAndNothingElse) {
   EXPECT_EQ(Await(_storage->LoadString("marked")), "7");
 }
 
+TEST_F(StorageTest, TextIsReadInTheEncodingItsByteOrderMarkNames) {
+  using namespace std::string_literals;
+  // "é🎡" and one stray half, in each encoding: what forms no character reads as U+FFFD.
+  const std::pair<std::string, std::string> cases[] = {
+      {"\xEF\xBB\xBF"
+       "\xC3\xA9\xF0\x9F\x8E\xA1",
+       "é🎡"},
+      {"\xFF\xFE"
+       "\xE9\0"
+       "\x3C\xD8\xA1\xDF"
+       "\x3C\xD8"s,
+       "é🎡\uFFFD"},
+      {"\xFE\xFF"
+       "\0\xE9"
+       "\xD8\x3C\xDF\xA1"
+       "\xDF"s,
+       "é🎡\uFFFD"},
+      {"\xFF\xFE\0\0"
+       "\xE9\0\0\0"
+       "\xA1\xF3\x01\0"
+       "\0\xD8\0\0"s,
+       "é🎡\uFFFD"},
+      {"\0\0\xFE\xFF"
+       "\0\0\0\xE9"
+       "\0\x01\xF3\xA1"
+       "\0\x11\0\0"s,
+       "é🎡\uFFFD"},
+      {"\xC3\xA9\xFE\xFF", "é\xFE\xFF"},
+  };
+  for (const auto& [bytes, text] : cases) {
+    WriteFile("files/marked.txt", bytes);
+    EXPECT_EQ(Await(_storage->LoadString("marked.txt")), text) << testing::PrintToString(bytes);
+  }
+}
+
 TEST_F(StorageTest, JsonGoesToTheKeyWithJsonAppended) {
   Await(_storage->SaveJson("records/Record", Record{false, 9, "Ada"}));
   EXPECT_EQ(Read("records/Record.json"), R"({"isOn":false,"count":9,"name":"Ada"})");

@@ -8,7 +8,7 @@
 namespace miravo {
 
 /// Presents a dictionary's keys and values as their bases. Each stored type is the presented one,
-/// or a `Ref` to a class derived from the presented `Ref`'s:
+/// or a `Ref` or pointer to a class derived from the presented `Ref`'s or pointer's:
 ///
 ///     InheritedWrappedDictionary<std::string, Ref<Lens>, std::string, Ref<IFilter>> view(lenses);
 ///
@@ -41,6 +41,16 @@ class InheritedWrappedDictionary
     requires(!std::same_as<Base, Derived>)
   static Ref<Derived> CastDown(const Ref<Base>& presented, Tag<Ref<Derived>>) {
     Ref<Derived> stored = presented.template As<Derived>();
+    if (presented && !stored) {
+      throw InvalidCastError("The " + TypeName<Base>() + " is not a " + TypeName<Derived>() + ".");
+    }
+    return stored;
+  }
+
+  template <class Base, class Derived>
+    requires(!std::same_as<Base, Derived>)
+  static Derived* CastDown(Base* presented, Tag<Derived*>) {
+    auto* const stored = dynamic_cast<Derived*>(presented);
     if (presented && !stored) {
       throw InvalidCastError("The " + TypeName<Base>() + " is not a " + TypeName<Derived>() + ".");
     }
