@@ -178,15 +178,17 @@ TEST_F(GraphicMaterialProxyTest, OverridesReachTheGraphicsOwnCopyOfItsMaterial) 
 
 TEST_F(GraphicMaterialProxyTest, AnimatedRendererValuesWinOverOverrides) {
   Show(R"({"name": "Glow", "Image": {}, "SpriteRenderer": {"enabled": false},
-           "GraphicMaterialProxy": {"watchProperties": ["_Color", "_Unknown"]}})");
+           "GraphicMaterialProxy": {"watchProperties": ["_Color", "_Unknown", "_MainTex_ST"]}})");
   const auto proxy = Get<GraphicMaterialProxy>();
   EXPECT_TRUE(proxy->PollFromRenderer());
   proxy->SetOverride("_Color", Color(1, 0, 0, 1));
   Get<SpriteRenderer>()->properties.SetColor("_Color", Color(0, 1, 0, 1));
   Get<SpriteRenderer>()->properties.SetFloat("_Unknown", 3);
+  Get<SpriteRenderer>()->properties.SetVector("_MainTex_ST", Vec4(2, 2, 0.5f, 0));
   RunFrames();
   EXPECT_EQ(Rendered().GetColor("_Color"), Color(0, 1, 0, 1));
   EXPECT_FALSE(Rendered().HasFloat("_Unknown"));
+  EXPECT_EQ(Rendered().GetVector("_MainTex_ST"), Vec4(2, 2, 0.5f, 0));
   // Auto update follows the animation from frame to frame.
   Get<SpriteRenderer>()->properties.SetColor("_Color", Color(0, 0, 1, 1));
   RunFrames();
