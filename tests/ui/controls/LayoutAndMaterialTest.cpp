@@ -63,6 +63,15 @@ TEST_F(LayoutHelpersTest, SafeAreasAreFittedOnEnablingAndTheHelpersFollowTheScre
   EXPECT_EQ(changes, 0);
   AppWide<Screen>().SetSize(1170, 2532);
   EXPECT_EQ(changes, 1);
+
+  // Under a safe area as it was, a change of size leaves the handler's anchors as they are.
+  AppWide<Screen>().SetSize(1080, 1920);
+  RunFrames();
+  const auto own = Get<RectTransform>("Own");
+  own->SetAnchors(Vec2(0), Vec2(0.5f));
+  RunFrames();
+  EXPECT_EQ(own->AnchorMin(), Vec2(0));
+  EXPECT_EQ(own->AnchorMax(), Vec2(0.5f));
 }
 
 TEST_F(LayoutHelpersTest, AResizableRawImageNeedsItsFitterAndFollowsTheTexture) {
@@ -89,7 +98,11 @@ TEST_F(LayoutHelpersTest, AWorldCanvasFillsItsCamerasViewAtTheChosenDepth) {
   const auto world = Build(R"({"name": "World", "children": [
       {"name": "Eye", "Camera": {"nearPlane": 1, "farPlane": 11, "fieldOfView": 90}},
       {"name": "Board", "Canvas": {"renderMode": "World", "worldCamera": "../Eye"},
-       "CustomProjectedCameraCanvasScaler": {"planeDistance": 2}}]})");
+       "CustomProjectedCameraCanvasScaler": {"planeDistance": 2}},
+      {"name": "Loose", "Canvas": {"renderMode": "World"}, "RectTransform": {"size": [30, 40]},
+       "CustomProjectedCameraCanvasScaler": {}}]})");
+  const auto loose = world->Find("Loose");
+  const Vec3 looseAt = loose->GetTransform().Position();
   const auto scaler = world->Find("Board")->GetComponent<CustomProjectedCameraCanvasScaler>();
   EXPECT_EQ(scaler->PlaneDistance(), 1);
   scaler->SetPlaneDistance(-1);
@@ -104,6 +117,10 @@ TEST_F(LayoutHelpersTest, AWorldCanvasFillsItsCamerasViewAtTheChosenDepth) {
   const Vec2 size = board->GetComponent<RectTransform>()->Size() * board->GetTransform().Scale().x;
   EXPECT_NEAR(size.y, 12, 1e-3f);
   EXPECT_NEAR(size.x, 12 * 1080.f / 1920, 1e-3f);
+  // Without a camera the canvas stays where and as large as it was.
+  EXPECT_EQ(loose->GetTransform().Position(), looseAt);
+  EXPECT_EQ(loose->GetTransform().Scale(), Vec3(1));
+  EXPECT_EQ(loose->GetComponent<RectTransform>()->Size(), Vec2(30, 40));
   world->Destroy();
 }
 
