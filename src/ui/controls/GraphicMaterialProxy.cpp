@@ -3,6 +3,7 @@
 #include "platform/core/loop/AppWide.h"
 
 namespace miravo {
+
 struct GraphicMaterialProxy::ShaderIndex {
   std::map<std::pair<const Shader*, PropertyId>, PropertyType> propertyTypes;
   /// Watched, so that a shader made where a freed one lay is gathered anew.
