@@ -215,13 +215,13 @@ TEST_F(ControlsTest, ALinkOpensOnlyFromStrictlyInsideAShownLabelAndWithARouter) 
   struct Case {
     const char* what;
     bool hasRouter;
-    /// From the first box's left edge, at half its height.
-    float dx;
+    /// Up from the first box's bottom edge, at half its width.
+    float dy;
     std::vector<std::string> heard;
   };
   for (const Case& c :
-       {Case{"on the edge", true, 0, {}}, Case{"just inside", true, 0.5F, {"OpenUrl:a"}},
-        Case{"without a router", false, 0.5F, {}}}) {
+       {Case{"on the edge", true, 0, {}}, Case{"just inside", true, 1, {"OpenUrl:a"}},
+        Case{"without a router", false, 1, {}}}) {
     SCOPED_TRACE(c.what);
     const auto router = Make<NotingRouter>();
     Container container;
@@ -241,7 +241,7 @@ TEST_F(ControlsTest, ALinkOpensOnlyFromStrictlyInsideAShownLabelAndWithARouter) 
     EXPECT_EQ(text->GetMesh().Vertices().size(), 4U * (5 + 1));
 
     const Rect& box = text->Links()[0].boxes[0];
-    const Vec2 local(box.Min().x + c.dx, box.Center().y);
+    const Vec2 local(box.Center().x, box.Min().y + c.dy);
     Tap(OnScreen(".").Min() + local - text->GetRect().Min());
     EXPECT_EQ(router->heard, c.heard);
     _shown->Destroy();
