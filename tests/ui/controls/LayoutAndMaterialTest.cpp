@@ -64,10 +64,12 @@ TEST_F(LayoutHelpersTest, SafeAreasAreFittedOnEnablingAndTheHelpersFollowTheScre
   AppWide<Screen>().SetSize(1170, 2532);
   EXPECT_EQ(changes, 1);
 
-  // Under a safe area as it was, a change of size leaves the handler's anchors as they are.
-  AppWide<Screen>().SetSize(1080, 1920);
-  RunFrames();
+  // The first change of size fits the handler to the new screen's safe area; under a safe area
+  // as it was, the next leaves its anchors as they are.
   const auto own = Get<RectTransform>("Own");
+  own->SetAnchors(Vec2(0), Vec2(0.5f));
+  RunFrames();
+  EXPECT_EQ(own->AnchorMax(), Vec2(1));
   own->SetAnchors(Vec2(0), Vec2(0.5f));
   RunFrames();
   EXPECT_EQ(own->AnchorMin(), Vec2(0));
