@@ -9,6 +9,9 @@ namespace miravo {
 /// The screen under "BookCollectionPage", opened from the collectible experience's landing panel:
 /// its start button switches the module to the anniversary storybook, once; its home button goes
 /// back to the panel below.
+///
+/// It uses the panel stack and the life-cycle manager that every panel is given, rather than
+/// injecting the same two services again.
 class BookCollectionUIPanel : public StartScreenPanel {
  public:
   /// The entry id of the storybook that the start button opens.

@@ -96,6 +96,10 @@ void RotatedAspectRatioFitter::UpdateGraphicLink() {
   }
 }
 
+const Quat RotatedAspectRatioFitter::kClockwise90 = FromEuler({0, 0, -90});
+const Quat RotatedAspectRatioFitter::kAntiClockwise90 = FromEuler({0, 0, 90});
+const Quat RotatedAspectRatioFitter::kUpsideDown = FromEuler({0, 0, 180});
+
 void RotatedAspectRatioFitter::UpdateRect() {
   if (!IsActiveAndEnabled() || !IsValidOnObject() || _isUpdating) return;
   // Setting the size tells this very component of a change of its rectangle.
@@ -106,11 +110,11 @@ void RotatedAspectRatioFitter::UpdateRect() {
     const Ref<Texture> texture = _graphic->MainTexture();
     _aspectRatio = texture ? static_cast<float>(texture->Size().x) / texture->Size().y : 1;
   }
-  const float angle = _rotationAngle == RotationAngle::Clockwise90       ? -90.f
-                      : _rotationAngle == RotationAngle::AntiClockwise90 ? 90.f
-                      : _rotationAngle == RotationAngle::UpsideDown      ? 180.f
-                                                                         : 0.f;
-  GetTransform().SetLocalEulerAngles({0, 0, angle});
+  const Quat rotation = _rotationAngle == RotationAngle::Clockwise90       ? kClockwise90
+                        : _rotationAngle == RotationAngle::AntiClockwise90 ? kAntiClockwise90
+                        : _rotationAngle == RotationAngle::UpsideDown      ? kUpsideDown
+                                                                           : Quat(1, 0, 0, 0);
+  GetTransform().SetLocalRotation(rotation);
   const bool isTurned = _rotationAngle == RotationAngle::Clockwise90 ||
                         _rotationAngle == RotationAngle::AntiClockwise90;
   RectTransform& rect = GetRectTransform();

@@ -68,12 +68,19 @@ class RotatedAspectRatioFitter : public Widget {
   void UpdateGraphicLink();
   void UpdateRect();
 
+  /// The turns about z that `RotationAngle` names.
+  static const Quat kClockwise90;
+  static const Quat kAntiClockwise90;
+  static const Quat kUpsideDown;
+
   AspectMode _aspectMode = AspectMode::None;
   RotationAngle _rotationAngle = RotationAngle::None;
   float _aspectRatio = 1;
   bool _linkGraphic = false;
   Ref<Graphic> _graphic;
   bool _isUpdating = false;
+  // The parent is taken at each update rather than kept, so that a reparenting between updates
+  // cannot leave a stale one.
 };
 
 /// Sizes its rectangle to its parent's turned by 90 degrees, centred, so that once turned it fills

@@ -1,5 +1,6 @@
 #include "ui/controls/CameraHelpers.h"
 
+#include "platform/core/loop/AppWide.h"
 #include "platform/render/drawing/RenderPipeline.h"
 #include "platform/widgets/canvas/Canvas.h"
 
@@ -9,32 +10,55 @@ void CustomProjectedCameraCanvasScaler::SetPlaneDistance(float distance) {
   _planeDistance = std::clamp(distance, 0.f, 1.f);
 }
 
+CustomProjectedCameraCanvasScaler::CameraInfo CustomProjectedCameraCanvasScaler::GatherCameraInfo(
+    const Camera& camera) {
+  const glm::mat3 toCurrent(glm::inverse(camera.Projection()) * camera.DefaultProjection());
+  const Vec2 pixels = camera.PixelSize();
+  return {.transform = &camera.GetTransform(),
+          .nearPlane = camera.nearPlane,
+          .farPlane = camera.farPlane,
+          .actualSize = glm::abs(Vec2(toCurrent * Vec3(pixels, 1)))};
+}
+
+CustomProjectedCameraCanvasScaler::CornerAndCenter
+CustomProjectedCameraCanvasScaler::GetFrustomCornerAndCenter(const Camera& camera, float distance) {
+  // In the camera's own space: bottom left, top left, top right, bottom right.
+  const auto corners = camera.FrustumCorners(distance);
+  const Transform& eye = camera.GetTransform();
+  return {.corner = eye.TransformPoint(corners[0]),
+          .center = eye.TransformPoint((corners[0] + corners[2]) * 0.5f)};
+}
+
 void CustomProjectedCameraCanvasScaler::Apply(Canvas& canvas) {
   CanvasScaler::Apply(canvas);
   const Ref<Camera>& camera = canvas.worldCamera;
   if (canvas.renderMode != RenderMode::World || !camera || !canvas.IsRoot()) return;
 
-  // The scale mode counts in the camera's pixels, as it would in the screen's on an overlay.
-  canvas.SetScaleFactor(ScaleFactorFor(camera->PixelSize()));
-  const float distance = std::lerp(camera->nearPlane, camera->farPlane, _planeDistance);
-  // What the camera sees at that depth, in its own space: bottom left to top right.
-  const auto corners = camera->FrustumCorners(distance);
-  const Vec2 seen = Vec2(corners[2]) - Vec2(corners[0]);
-  const Vec3 centre = (corners[0] + corners[2]) * 0.5f;
-  const Vec2 size = camera->PixelSize() / canvas.ScaleFactor();
-  // The canvas's diagonal spans the view's at that depth.
-  const float scale = glm::length(size) > 0 ? glm::length(seen) / glm::length(size) : 1;
+  const CameraInfo info = GatherCameraInfo(*camera);
+  const CornerAndCenter nearest = GetFrustomCornerAndCenter(*camera, info.nearPlane);
+  const CornerAndCenter farthest = GetFrustomCornerAndCenter(*camera, info.farPlane);
+  const float t = _planeDistance;
+  const Vec3 center = glm::mix(nearest.center, farthest.center, t);
+  const Quat rotation = info.transform->Rotation();
 
-  const Transform& eye = camera->GetTransform();
+  // The scale mode counts in the camera's pixels, as it would in the screen's on an overlay.
+  canvas.SetScaleFactor(ScaleFactorFor(info.actualSize));
+  const Vec2 size = info.actualSize / canvas.ScaleFactor();
+  // The line through the corners meets the plane at that depth in its corner: the canvas's
+  // diagonal spans the view's there.
+  const Vec3 corner = glm::mix(nearest.corner, farthest.corner, t);
+  const Vec2 half(glm::inverse(rotation) * (corner - center));
+  const float scale = glm::length(size) > 0 ? 2 * glm::length(half) / glm::length(size) : 1;
+
   RectTransform& rect = canvas.GetRectTransform();
   rect.SetAnchors(Vec2(0), Vec2(1));
   rect.SetPivot(Vec2(0.5f));
   rect.DriveSize(size);
   Transform& placed = canvas.GetTransform();
-  placed.SetPosition(eye.TransformPoint(centre));
-  placed.SetRotation(eye.Rotation());
+  placed.SetPosition(center);
+  placed.SetRotation(rotation);
   placed.SetLocalScale(Vec3(scale));
-  canvas.planeDistance = distance;
+  canvas.planeDistance = std::lerp(info.nearPlane, info.farPlane, t);
 }
 
 void CustomProjectedCameraCanvasScaler::Fields(FieldList& fields) {
@@ -42,17 +66,26 @@ void CustomProjectedCameraCanvasScaler::Fields(FieldList& fields) {
   fields("planeDistance", _planeDistance);
 }
 
+struct Mirror::Flipped {
+  std::map<const Camera*, bool> flippedCameras;
+  Object watcher;
+
+  Flipped() {
+    AppWide<RenderPipeline>().OnEndCamera.Add(&watcher,
+                                              [](Camera& camera) { AfterRender(camera); });
+  }
+};
+
+Mirror::Flipped& Mirror::FlippedCameras() { return AppWide<Flipped>(); }
+
 void Mirror::OnEnable() {
-  auto& pipeline = AppWide<RenderPipeline>();
-  pipeline.OnBeginCamera.Add(this, &Mirror::BeforeRender);
-  pipeline.OnEndCamera.Add(this, &Mirror::AfterRender);
+  FlippedCameras();
+  AppWide<RenderPipeline>().OnBeginCamera.Add(this, &Mirror::BeforeRender);
 }
 
+// A render under way still ends as it began: the end of it is heard for the whole class.
 void Mirror::OnDisable() {
-  auto& pipeline = AppWide<RenderPipeline>();
-  pipeline.OnBeginCamera.Remove(this, &Mirror::BeforeRender);
-  // A render under way still ends as it began.
-  if (!_cullingBefore) pipeline.OnEndCamera.Remove(this, &Mirror::AfterRender);
+  AppWide<RenderPipeline>().OnBeginCamera.Remove(this, &Mirror::BeforeRender);
 }
 
 void Mirror::BeforeRender(Camera& camera) {
@@ -62,17 +95,18 @@ void Mirror::BeforeRender(Camera& camera) {
   if (flipY) projection[1][1] = -projection[1][1];
   camera.SetProjection(projection);
   bool& invert = AppWide<RenderPipeline>().invertCulling;
-  _cullingBefore = invert;
+  FlippedCameras().flippedCameras.insert_or_assign(&camera, invert);
   invert = (invert != flipX) != flipY;
 }
 
 void Mirror::AfterRender(Camera& camera) {
-  if (&camera != _camera.Get() || !_cullingBefore) return;
+  auto& flipped = FlippedCameras().flippedCameras;
+  const auto found = flipped.find(&camera);
+  if (found == flipped.end()) return;
+  const bool cullingBefore = found->second;
+  flipped.erase(found);
   camera.ResetProjection();
-  AppWide<RenderPipeline>().invertCulling = *std::exchange(_cullingBefore, std::nullopt);
-  if (!IsActiveAndEnabled()) {
-    AppWide<RenderPipeline>().OnEndCamera.Remove(this, &Mirror::AfterRender);
-  }
+  AppWide<RenderPipeline>().invertCulling = cullingBefore;
 }
 
 void Mirror::Fields(FieldList& fields) {

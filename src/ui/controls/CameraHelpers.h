@@ -22,6 +22,23 @@ class CustomProjectedCameraCanvasScaler : public CanvasScaler {
   void OnFieldsChanged() override { SetPlaneDistance(_planeDistance); }
 
  private:
+  struct CameraInfo {
+    const Transform* transform;
+    float nearPlane;
+    float farPlane;
+    /// The pixels that the camera's own projection would give, under the one it has now.
+    Vec2 actualSize;
+  };
+  struct CornerAndCenter {
+    Vec3 corner;
+    Vec3 center;
+  };
+
+  static CameraInfo GatherCameraInfo(const Camera& camera);
+  /// At `distance` before the camera, in the world: the view's bottom left corner and its middle.
+  /// The corners come back by value, so no buffer is kept between calls.
+  static CornerAndCenter GetFrustomCornerAndCenter(const Camera& camera, float distance);
+
   float _planeDistance = 0.5f;
 };
 
@@ -40,12 +57,15 @@ class Mirror : public Component {
   void OnDisable() override;
 
  private:
+  /// The cameras that mirrors flipped for the render under way, with the culling inversion that
+  /// was in force before; and the one subscription that puts them back when their render ends.
+  struct Flipped;
+  static Flipped& FlippedCameras();
+
   void BeforeRender(Camera& camera);
-  void AfterRender(Camera& camera);
+  static void AfterRender(Camera& camera);
 
   Ref<Camera> _camera;
-  /// Whether the culling was inverted before this mirror's render began.
-  std::optional<bool> _cullingBefore;
 };
 
 }  // namespace miravo

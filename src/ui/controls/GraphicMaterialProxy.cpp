@@ -1,20 +1,45 @@
 #include "ui/controls/GraphicMaterialProxy.h"
 
-namespace miravo {
-namespace {
+#include "platform/core/loop/AppWide.h"
 
-/// The type of a property of the shader, a texture's scale and offset being a vector.
-std::optional<PropertyType> TypeOf(const Shader& shader, PropertyId id) {
-  if (const ShaderProperty* property = shader.FindProperty(id)) return property->type;
-  for (const ShaderProperty& property : shader.Properties()) {
-    if (property.type == PropertyType::Texture && property.id.ScaleAndOffset() == id) {
-      return PropertyType::Vector;
-    }
-  }
-  return std::nullopt;
+namespace miravo {
+
+struct GraphicMaterialProxy::ShaderIndex {
+  std::map<std::pair<const Shader*, PropertyId>, PropertyType> propertyTypes;
+  /// Watched, so that a shader made where a freed one lay is gathered anew.
+  std::map<const Shader*, WeakRef<Shader>> indexedShaders;
+};
+
+GraphicMaterialProxy::ShaderIndex& GraphicMaterialProxy::Shaders() {
+  return AppWide<ShaderIndex>();
 }
 
-}  // namespace
+void GraphicMaterialProxy::GatherPropertyTypes(const Ref<Shader>& shader) {
+  ShaderIndex& index = Shaders();
+  const Shader* const key = shader.Get();
+  const auto [indexed, isNew] = index.indexedShaders.try_emplace(key, shader);
+  if (!isNew) {
+    if (indexed->second.Get() == key) return;
+    std::erase_if(index.propertyTypes,
+                  [key](const auto& entry) { return entry.first.first == key; });
+    indexed->second = shader;
+  }
+  for (const ShaderProperty& property : shader->Properties()) {
+    index.propertyTypes.insert_or_assign({key, property.id}, property.type);
+    // A texture's scale and offset is a vector beside it.
+    if (property.type == PropertyType::Texture) {
+      index.propertyTypes.insert_or_assign({key, property.id.ScaleAndOffset()},
+                                           PropertyType::Vector);
+    }
+  }
+}
+
+std::optional<PropertyType> GraphicMaterialProxy::FindPropertyType(const Shader& shader,
+                                                                   PropertyId id) {
+  const auto& types = Shaders().propertyTypes;
+  const auto found = types.find({&shader, id});
+  return found == types.end() ? std::nullopt : std::optional(found->second);
+}
 
 PropertyOverride GraphicMaterialProxy::operator[](PropertyId id) const {
   const auto found = _propertyOverrides.find(id);
@@ -57,37 +82,41 @@ void GraphicMaterialProxy::UpdatePollFromRenderer() {
 
 Ref<Material> GraphicMaterialProxy::ModifyMaterial(Ref<Material> base) {
   if (!IsActiveAndEnabled() || !base) return base;
-  if (_material) {
-    _material->CopyFrom(*base);
+  if (_mat) {
+    _mat->CopyFrom(*base);
   } else {
-    _material = base->Copy();
+    _mat = base->Copy();
   }
-  for (const auto& [id, value] : _propertyOverrides) value.ApplyTo(*_material, id);
-  if (_renderer && !_watchPropertyIds.empty()) CopyWatchedProperties();
-  return _material;
+  for (const auto& [id, value] : _propertyOverrides) value.ApplyTo(*_mat, id);
+  if (const Ref<Shader>& shader = _mat->GetShader();
+      _renderer && !_watchPropertyIds.empty() && shader) {
+    GatherPropertyTypes(shader);
+    CopyWatchedProperties(*shader);
+  }
+  return _mat;
 }
 
-void GraphicMaterialProxy::CopyWatchedProperties() {
+// The renderer's block is read where it lies, so no block of our own is kept.
+void GraphicMaterialProxy::CopyWatchedProperties(const Shader& shader) {
   if (_graphic) _renderer->material = _graphic->GetMaterial();
   const PropertyBlock& block = _renderer->properties;
-  const Shader& shader = *_material->GetShader();
   for (const PropertyId id : _watchPropertyIds) {
-    const auto type = TypeOf(shader, id);
+    const auto type = FindPropertyType(shader, id);
     if (!type) continue;
     switch (*type) {
       case PropertyType::Float:
       case PropertyType::Range:
-        if (block.HasFloat(id)) _material->SetFloat(id, block.GetFloat(id));
+        if (block.HasFloat(id)) _mat->SetFloat(id, block.GetFloat(id));
         break;
       case PropertyType::Texture:
-        if (block.HasTexture(id)) _material->SetTexture(id, block.GetTexture(id));
+        if (block.HasTexture(id)) _mat->SetTexture(id, block.GetTexture(id));
         break;
       case PropertyType::Int:
-        if (block.HasInt(id)) _material->SetInt(id, block.GetInt(id));
+        if (block.HasInt(id)) _mat->SetInt(id, block.GetInt(id));
         break;
       case PropertyType::Color:
       case PropertyType::Vector:
-        if (block.HasVector(id)) _material->SetVector(id, block.GetVector(id));
+        if (block.HasVector(id)) _mat->SetVector(id, block.GetVector(id));
         break;
     }
   }
@@ -113,7 +142,7 @@ void GraphicMaterialProxy::OnLateUpdate() {
 }
 
 void GraphicMaterialProxy::OnDestroy() {
-  _material = nullptr;
+  _mat = nullptr;
   MarkDirty();
 }
 

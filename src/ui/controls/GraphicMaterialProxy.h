@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ class GraphicMaterialProxy : public Component, public IMaterialModifier {
  protected:
   void OnWake() override;
   void OnEnable() override;
+  /// Marks the material dirty every frame while `AutoUpdate`: a per-frame hook of the component
+  /// stops with it by itself, which a separate routine would have to be told to.
   void OnLateUpdate() override;
   void OnDisable() override { MarkDirty(); }
   void OnDestroy() override;
@@ -46,7 +49,13 @@ class GraphicMaterialProxy : public Component, public IMaterialModifier {
  private:
   void UpdatePollFromRenderer();
   void MarkDirty();
-  void CopyWatchedProperties();
+  void CopyWatchedProperties(const Shader& shader);
+
+  /// The property types of every shader that a proxy met, gathered once per shader.
+  struct ShaderIndex;
+  static ShaderIndex& Shaders();
+  static void GatherPropertyTypes(const Ref<Shader>& shader);
+  static std::optional<PropertyType> FindPropertyType(const Shader& shader, PropertyId id);
 
   std::map<PropertyId, PropertyOverride> _propertyOverrides;
   std::vector<std::string> _watchProperties;
@@ -56,7 +65,8 @@ class GraphicMaterialProxy : public Component, public IMaterialModifier {
 
   Ref<ObjectRenderer> _renderer;
   Ref<Graphic> _graphic;
-  Ref<Material> _material;
+  /// The graphic's material with the overrides: made once, refreshed in place on each rebuild.
+  Ref<Material> _mat;
 };
 
 }  // namespace miravo

@@ -35,7 +35,8 @@ std::string HyperlinkText::GetOutputText(const std::string& text) {
   _hrefInfos.clear();
   const std::u32string characters = DecodeUtf8(text);
   const std::u32string_view source = characters;
-  std::u32string output;
+  std::u32string& output = _textBuilder;
+  output.clear();
   int visible = 0;
   size_t last = 0;
   for (size_t at = source.find(kOpening); at != std::u32string_view::npos;
@@ -74,31 +75,27 @@ void HyperlinkText::SetVerticesDirty() {
   Text::SetVerticesDirty();
 }
 
-namespace {
-
-/// For each quad of the text's mesh, the line that it lies on.
-std::vector<size_t> LinesOfQuads(const TextLayout& layout, std::u32string_view shown) {
-  std::vector<size_t> lines;
-  for (size_t line = 0; line < layout.Lines().size(); ++line) {
-    const TextLine& extent = layout.Lines()[line];
-    for (size_t at = extent.start; at < extent.end && at < shown.size(); ++at) {
-      if (IsVisible(shown[at])) lines.push_back(line);
+std::vector<float> HyperlinkText::Populate() {
+  const TextLayout& layout = GetLayout();
+  const std::u32string shown = DecodeUtf8(_outputText);
+  std::vector<float> bottoms;
+  for (const TextLine& line : layout.Lines()) {
+    for (size_t at = line.start; at < line.end && at < shown.size(); ++at) {
+      if (IsVisible(shown[at])) bottoms.push_back(line.top - line.height);
     }
   }
-  return lines;
+  return bottoms;
 }
-
-}  // namespace
 
 void HyperlinkText::PopulateMesh(WidgetMesh& mesh) {
   Text::PopulateMesh(mesh);
   if (_hrefInfos.empty()) return;
-  const std::vector<size_t> lines = LinesOfQuads(GetLayout(), DecodeUtf8(_outputText));
-  for (HyperlinkInfo& link : _hrefInfos) ComputeBoxes(mesh, lines, link);
-  DrawUnderlines(mesh, lines);
+  const std::vector<float> bottoms = Populate();
+  for (HyperlinkInfo& link : _hrefInfos) ComputeBoxes(mesh, bottoms, link);
+  DrawUnderLine(mesh, bottoms);
 }
 
-void HyperlinkText::ComputeBoxes(WidgetMesh& mesh, const std::vector<size_t>& lines,
+void HyperlinkText::ComputeBoxes(WidgetMesh& mesh, const std::vector<float>& bottoms,
                                  HyperlinkInfo& link) {
   link.boxes.clear();
   link.linefeedIndexList.clear();
@@ -106,15 +103,15 @@ void HyperlinkText::ComputeBoxes(WidgetMesh& mesh, const std::vector<size_t>& li
   const int vertexCount = static_cast<int>(vertices.size());
   if (link.startIndex >= vertexCount) return;
 
-  std::optional<size_t> currentLine;
+  std::optional<float> currentBottom;
   Rect box;
   for (int index = link.startIndex; index < link.endIndex && index + 3 < vertexCount; index += 4) {
     const size_t quad = static_cast<size_t>(index / 4);
-    const size_t line = quad < lines.size() ? lines[quad] : currentLine.value_or(0);
-    if (line != currentLine) {
-      if (currentLine) link.boxes.push_back(box);
+    const float bottom = quad < bottoms.size() ? bottoms[quad] : currentBottom.value_or(0);
+    if (bottom != currentBottom) {
+      if (currentBottom) link.boxes.push_back(box);
       link.linefeedIndexList.insert(index);
-      currentLine = line;
+      currentBottom = bottom;
       // Each line's box bounds the label's characters on it, from its first one's corner.
       const Vec2 corner(vertices[index].position);
       box = Rect::Between(corner, corner);
@@ -126,37 +123,43 @@ void HyperlinkText::ComputeBoxes(WidgetMesh& mesh, const std::vector<size_t>& li
                           glm::max(box.Max(), Vec2(vertex.position)));
     }
   }
-  if (currentLine) link.boxes.push_back(box);
+  if (currentBottom) link.boxes.push_back(box);
 }
 
-void HyperlinkText::DrawUnderlines(WidgetMesh& mesh, const std::vector<size_t>& lines) {
-  const TextLayout& layout = GetLayout();
+void HyperlinkText::DrawUnderLine(WidgetMesh& mesh, const std::vector<float>& bottoms) {
   // The quads of the labels are counted before the underlines are added to the mesh.
   const int vertexCount = static_cast<int>(mesh.Vertices().size());
-  std::vector<Rect> bars;
+  float minY = std::numeric_limits<float>::max();
   for (const HyperlinkInfo& link : _hrefInfos) {
-    std::optional<size_t> currentLine;
     for (int index = link.startIndex; index < link.endIndex && index + 3 < vertexCount;
          index += 4) {
-      const auto vertices = mesh.Vertices();
-      const size_t quad = static_cast<size_t>(index / 4);
-      const size_t line = quad < lines.size() ? lines[quad] : currentLine.value_or(0);
-      const TextLine& extent = layout.Lines()[line];
-      const float bottom = extent.top - extent.height;
+      if (link.linefeedIndexList.contains(index)) FlushDrawUnderLine(mesh, minY);
       // The bottom corners of the character, from the left.
-      const float left = vertices[index + 3].position.x;
-      const float right = vertices[index + 2].position.x;
-      if (line != currentLine) {
-        currentLine = line;
-        bars.push_back(Rect::Between({left - 1, bottom + 1}, {right + 1, bottom + 3}));
-      } else {
-        Rect& bar = bars.back();
-        bar = Rect::Between({std::min(bar.Min().x, left - 1), bar.Min().y},
-                            {std::max(bar.Max().x, right + 1), bar.Max().y});
-      }
+      const auto vertices = mesh.Vertices();
+      _posList.emplace_back(vertices[index + 3].position.x, vertices[index + 2].position.x);
+      const size_t quad = static_cast<size_t>(index / 4);
+      if (quad < bottoms.size()) minY = bottoms[quad];
     }
   }
-  for (const Rect& bar : bars) AddBar(mesh, bar, m_InnerTextColor);
+  FlushDrawUnderLine(mesh, minY);
+}
+
+void HyperlinkText::FlushDrawUnderLine(WidgetMesh& mesh, float minY) {
+  if (_posList.empty()) return;
+  // The segments of one line, with the fillers over the gaps between them, make one span: drawn
+  // as one band, so that a translucent colour does not darken where they would overlap.
+  float left = _posList.front().first;
+  float right = _posList.front().second;
+  for (const auto& [x0, x1] : _posList) {
+    left = std::min(left, x0);
+    right = std::max(right, x1);
+  }
+  MeshUnderLine(mesh, left, right, minY);
+  _posList.clear();
+}
+
+void HyperlinkText::MeshUnderLine(WidgetMesh& mesh, float x0, float x1, float y) const {
+  AddBar(mesh, Rect::Between({x0 - 1, y + 1}, {x1 + 1, y + 3}), m_InnerTextColor);
 }
 
 void HyperlinkText::OnPointerClick(const PointerEvent& event) {

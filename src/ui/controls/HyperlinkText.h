@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/inject/Injector.h"
@@ -38,6 +39,9 @@ struct HyperlinkInfo {
 /// The tap boxes and underlines follow the lines as they are laid out now; a label cut off by the
 /// rectangle gets none for what is not shown. Without a router, taps do nothing. A text with links
 /// carries no other markup, since each link counts the characters before it as shown.
+///
+/// The tags are found by a small matcher of our own rather than a regular expression: it reads
+/// characters rather than bytes, and takes time in proportion to the text.
 class HyperlinkText : public Text, public IPressHandler, public IInjectable {
  public:
   Color m_InnerTextColor{1, 1, 1, 1};
@@ -61,12 +65,22 @@ class HyperlinkText : public Text, public IPressHandler, public IInjectable {
   void PopulateMesh(WidgetMesh& mesh) override;
 
  private:
-  /// `lines` gives the line of each quad of the text.
-  void ComputeBoxes(WidgetMesh& mesh, const std::vector<size_t>& lines, HyperlinkInfo& link);
-  void DrawUnderlines(WidgetMesh& mesh, const std::vector<size_t>& lines);
+  /// The bottom of the line of each quad of the text.
+  std::vector<float> Populate();
+  /// `bottoms` tells the lines apart: a label's box ends where its characters' bottom changes.
+  void ComputeBoxes(WidgetMesh& mesh, const std::vector<float>& bottoms, HyperlinkInfo& link);
+  /// Gathers the bottom edges of the labels' characters, one line at a time, into `_posList`.
+  void DrawUnderLine(WidgetMesh& mesh, const std::vector<float>& bottoms);
+  /// Underlines the gathered line at `minY`, and empties `_posList`.
+  void FlushDrawUnderLine(WidgetMesh& mesh, float minY);
+  /// A band 2 high, 1 to 3 above `y`, reaching 1 beyond each end.
+  void MeshUnderLine(WidgetMesh& mesh, float x0, float x1, float y) const;
 
   std::string _outputText;
   std::vector<HyperlinkInfo> _hrefInfos;
+  /// Reused by every rebuild of the displayed text, and of the underlines.
+  std::u32string _textBuilder;
+  std::vector<std::pair<float, float>> _posList;
   Ref<IEventActionRouter> _eventActionRouter;
 };
 

@@ -25,13 +25,15 @@ void SafeAreaHandler::Fit() {
 struct CanvasHelper::Shared {
   std::vector<CanvasHelper*> helpers;
   Event<> onResolutionOrOrientationChanged;
-  bool isInitialized = false;
+  bool screenChangeVarsInitialized = false;
   ScreenOrientation lastOrientation = ScreenOrientation::Portrait;
   Vec2 lastResolution;
   Rect lastSafeArea{0, 0, 0, 0};
   /// Owns the subscription to the screen's changes.
   Object watcher;
 
+  /// The screen's changes are what the three handlers are for: without this, a turn or a new notch
+  /// would leave every safe area fitted to the screen as it first was.
   void Watch() {
     AppWide<Screen>().OnChanged.Add(&watcher, [this] {
       const Screen& screen = AppWide<Screen>();
@@ -76,9 +78,9 @@ void CanvasHelper::OnWake() {
   if (const auto safeArea = Owner().Find("SafeArea")) {
     _safeAreaTransform = &RectTransform::Of(*safeArea);
   }
-  if (!shared.isInitialized) {
+  if (!shared.screenChangeVarsInitialized) {
     const Screen& screen = AppWide<Screen>();
-    shared.isInitialized = true;
+    shared.screenChangeVarsInitialized = true;
     shared.lastOrientation = screen.Orientation();
     shared.lastResolution = screen.Size();
     shared.lastSafeArea = screen.SafeArea();

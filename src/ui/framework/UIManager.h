@@ -20,6 +20,7 @@ class UiComponent;
 /// the mapped path, and the mapped path is the panel's name.
 class UIManager : public Service<IUIManager, ITickable, IDisposable> {
  public:
+  // The storybook's config loader is not asked for: the stack reads nothing of it.
   UIManager(Named<IUiPathDbDataModel, "UIModel"> uiPathDbDataModel,
             Named<IUiPathDbDataModel, "PreDownloadUIModel"> preDownloadUiPathDbDataModel,
             Ref<UiComponent> uiComponent, Ref<MainSceneObjectManager> mainSceneObjectManager,

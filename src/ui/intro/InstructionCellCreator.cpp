@@ -2,6 +2,7 @@
 
 #include "content/bundles/IAssetLoader.h"
 #include "content/localisation/ILocalizationService.h"
+#include "foundation/scene/RoutineHandler.h"
 #include "platform/core/loop/Waits.h"
 #include "platform/inject/Container.h"
 #include "platform/widgets/canvas/CanvasGroup.h"
@@ -14,8 +15,8 @@
 namespace miravo {
 namespace {
 
-/// Shows the cells once the layout of their list is settled. It belongs to no panel, so a panel
-/// that closes in the meantime does not stop it.
+/// Shows the cells once the layout of their list is settled. It runs on the application's routine
+/// host, not on the panel, so a panel that closes in the meantime does not stop it.
 Task<> RevealOnceLaidOut(std::vector<Ref<CanvasGroup>> groups, Ref<RectTransform> parent) {
   for (const auto& group : groups) group->alpha = 0;
   co_await EndOfFrame();
@@ -81,7 +82,7 @@ std::vector<Ref<InstructionCell>> InstructionCellCreator::Instantiate(
     created->SetActive(true);
     if (const auto group = created->GetComponent<CanvasGroup>()) groups.push_back(group);
   }
-  RevealOnceLaidOut(std::move(groups), parent).Forget();
+  RoutineHandler::StartStaticCoroutine(RevealOnceLaidOut(std::move(groups), parent)).Forget();
   return cells;
 }
 

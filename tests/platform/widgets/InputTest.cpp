@@ -7,17 +7,22 @@ namespace {
 
 using enum TouchPhase;
 
+/// Every kind, in the order in which a press that turns into a drag raises them.
+constexpr PointerEventType kPointerEventTypes[] = {
+    PointerEventType::PointerDown, PointerEventType::PointerUp, PointerEventType::PointerClick,
+    PointerEventType::BeginDrag,   PointerEventType::Drag,      PointerEventType::EndDrag};
+
 class Pointers : public WidgetTest {
  protected:
-  /// Notes every pointer event of the object.
+  /// Notes the pointer events of the object, of the kinds up to `last`.
   void Watch(std::string_view path, PointerEventType last = PointerEventType::EndDrag) {
     const auto trigger = Find(path)->AddComponent<EventTrigger>();
-    for (int number = 0; number <= static_cast<int>(last); ++number) {
-      const auto type = static_cast<PointerEventType>(number);
+    for (const PointerEventType type : kPointerEventTypes) {
       trigger->Add(
           type, &_listener, [this, type, name = std::string(path)](const PointerEvent& event) {
             _seen.push_back(Format("{0} {1}{2}", name, type, event.isCanceled ? " canceled" : ""));
           });
+      if (type == last) break;
     }
   }
 
@@ -75,10 +80,10 @@ TEST_F(Pointers, FingersAreIndependentAndAPauseCancelsThem) {
 }
 
 TEST_F(Pointers, AHandlerMayDestroyEverythingOrThrow) {
-  for (int number = 0; number <= static_cast<int>(PointerEventType::EndDrag); ++number) {
+  for (const PointerEventType type : kPointerEventTypes) {
     ShowTwoLevels();
     for (const auto& trigger : _shown->GetComponentsInChildren<EventTrigger>()) {
-      trigger->Add(static_cast<PointerEventType>(number), &_listener, [this] {
+      trigger->Add(type, &_listener, [this] {
         _shown->DestroyNow();
         throw InvalidOperationError("gone");
       });

@@ -96,6 +96,16 @@ TEST_F(ControlsTest, ASpriteButtonsTemplateWiresItsEventsAndLooks) {
   world->Destroy();
 }
 
+TEST_F(ControlsTest, ASpriteButtonWithNothingDrawnGetsABoxOfTheDefaultSize) {
+  const auto world = Build(R"({"name": "Bare", "SpriteButton": {}})");
+  RunFrames();
+  const auto collider = world->GetComponent<BoxCollider>();
+  ASSERT_TRUE(collider);
+  EXPECT_EQ(collider->size, Vec3(1));
+  EXPECT_EQ(collider->center, Vec3(0));
+  world->Destroy();
+}
+
 TEST_F(ControlsTest, AClickableSliderTellsOfTheFingerOnceTheValueIsThere) {
   Show(R"({"name": "Scrub", "RectTransform": {"size": [200, 20]}, "Image": {},
            "ClickableSlider": {}})");
@@ -199,6 +209,44 @@ TEST_F(ControlsTest, AWrappedLinkIsColouredUnderlinedAndTappableOnEachOfItsLines
   Tap({shown.Max().x - 2, shown.Min().y + 2});
   EXPECT_THAT(router->heard, ElementsAre("OpenUrl:terms", "OpenUrl:terms"));
   _shown->Destroy();
+}
+
+TEST_F(ControlsTest, ALinkOpensOnlyFromStrictlyInsideAShownLabelAndWithARouter) {
+  struct Case {
+    const char* what;
+    bool hasRouter;
+    /// Up from the first box's bottom edge, at half its width.
+    float dy;
+    std::vector<std::string> heard;
+  };
+  for (const Case& c :
+       {Case{"on the edge", true, 0, {}}, Case{"just inside", true, 1, {"OpenUrl:a"}},
+        Case{"without a router", false, 1, {}}}) {
+    SCOPED_TRACE(c.what);
+    const auto router = Make<NotingRouter>();
+    Container container;
+    if (c.hasRouter) container.BindInstance<IEventActionRouter>(router);
+    // The second line is cut off by the rectangle.
+    _shown = Build(R"({"name": "Terms", "RectTransform": {"size": [300, 30]},
+      "HyperlinkText": {"text": "<href=a>First</href>\n<href=b>Second</href>", "fontSize": 20,
+                        "truncate": true}})",
+                   _canvas);
+    container.InjectTree(*_shown);
+    RunFrames(2);
+    const auto text = Get<HyperlinkText>();
+    ASSERT_EQ(text->Links().size(), 2U);
+    ASSERT_EQ(text->Links()[0].boxes.size(), 1U);
+    EXPECT_THAT(text->Links()[1].boxes, IsEmpty());
+    // The shown label's letters and its underline; nothing of the one cut off.
+    EXPECT_EQ(text->GetMesh().Vertices().size(), 4U * (5 + 1));
+
+    const Rect& box = text->Links()[0].boxes[0];
+    const Vec2 local(box.Center().x, box.Min().y + c.dy);
+    Tap(OnScreen(".").Min() + local - text->GetRect().Min());
+    EXPECT_EQ(router->heard, c.heard);
+    _shown->Destroy();
+    RunFrames();
+  }
 }
 
 }  // namespace

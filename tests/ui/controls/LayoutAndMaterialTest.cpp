@@ -63,6 +63,17 @@ TEST_F(LayoutHelpersTest, SafeAreasAreFittedOnEnablingAndTheHelpersFollowTheScre
   EXPECT_EQ(changes, 0);
   AppWide<Screen>().SetSize(1170, 2532);
   EXPECT_EQ(changes, 1);
+
+  // The first change of size fits the handler to the new screen's safe area; under a safe area
+  // as it was, the next leaves its anchors as they are.
+  const auto own = Get<RectTransform>("Own");
+  own->SetAnchors(Vec2(0), Vec2(0.5f));
+  RunFrames();
+  EXPECT_EQ(own->AnchorMax(), Vec2(1));
+  own->SetAnchors(Vec2(0), Vec2(0.5f));
+  RunFrames();
+  EXPECT_EQ(own->AnchorMin(), Vec2(0));
+  EXPECT_EQ(own->AnchorMax(), Vec2(0.5f));
 }
 
 TEST_F(LayoutHelpersTest, AResizableRawImageNeedsItsFitterAndFollowsTheTexture) {
@@ -89,7 +100,11 @@ TEST_F(LayoutHelpersTest, AWorldCanvasFillsItsCamerasViewAtTheChosenDepth) {
   const auto world = Build(R"({"name": "World", "children": [
       {"name": "Eye", "Camera": {"nearPlane": 1, "farPlane": 11, "fieldOfView": 90}},
       {"name": "Board", "Canvas": {"renderMode": "World", "worldCamera": "../Eye"},
-       "CustomProjectedCameraCanvasScaler": {"planeDistance": 2}}]})");
+       "CustomProjectedCameraCanvasScaler": {"planeDistance": 2}},
+      {"name": "Loose", "Canvas": {"renderMode": "World"}, "RectTransform": {"size": [30, 40]},
+       "CustomProjectedCameraCanvasScaler": {}}]})");
+  const auto loose = world->Find("Loose");
+  const Vec3 looseAt = loose->GetTransform().Position();
   const auto scaler = world->Find("Board")->GetComponent<CustomProjectedCameraCanvasScaler>();
   EXPECT_EQ(scaler->PlaneDistance(), 1);
   scaler->SetPlaneDistance(-1);
@@ -104,6 +119,10 @@ TEST_F(LayoutHelpersTest, AWorldCanvasFillsItsCamerasViewAtTheChosenDepth) {
   const Vec2 size = board->GetComponent<RectTransform>()->Size() * board->GetTransform().Scale().x;
   EXPECT_NEAR(size.y, 12, 1e-3f);
   EXPECT_NEAR(size.x, 12 * 1080.f / 1920, 1e-3f);
+  // Without a camera the canvas stays where and as large as it was.
+  EXPECT_EQ(loose->GetTransform().Position(), looseAt);
+  EXPECT_EQ(loose->GetTransform().Scale(), Vec3(1));
+  EXPECT_EQ(loose->GetComponent<RectTransform>()->Size(), Vec2(30, 40));
   world->Destroy();
 }
 
@@ -178,15 +197,17 @@ TEST_F(GraphicMaterialProxyTest, OverridesReachTheGraphicsOwnCopyOfItsMaterial) 
 
 TEST_F(GraphicMaterialProxyTest, AnimatedRendererValuesWinOverOverrides) {
   Show(R"({"name": "Glow", "Image": {}, "SpriteRenderer": {"enabled": false},
-           "GraphicMaterialProxy": {"watchProperties": ["_Color", "_Unknown"]}})");
+           "GraphicMaterialProxy": {"watchProperties": ["_Color", "_Unknown", "_MainTex_ST"]}})");
   const auto proxy = Get<GraphicMaterialProxy>();
   EXPECT_TRUE(proxy->PollFromRenderer());
   proxy->SetOverride("_Color", Color(1, 0, 0, 1));
   Get<SpriteRenderer>()->properties.SetColor("_Color", Color(0, 1, 0, 1));
   Get<SpriteRenderer>()->properties.SetFloat("_Unknown", 3);
+  Get<SpriteRenderer>()->properties.SetVector("_MainTex_ST", Vec4(2, 2, 0.5f, 0));
   RunFrames();
   EXPECT_EQ(Rendered().GetColor("_Color"), Color(0, 1, 0, 1));
   EXPECT_FALSE(Rendered().HasFloat("_Unknown"));
+  EXPECT_EQ(Rendered().GetVector("_MainTex_ST"), Vec4(2, 2, 0.5f, 0));
   // Auto update follows the animation from frame to frame.
   Get<SpriteRenderer>()->properties.SetColor("_Color", Color(0, 0, 1, 1));
   RunFrames();

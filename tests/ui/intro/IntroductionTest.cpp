@@ -1,6 +1,8 @@
 #include "platform/motion/MotionComponents.h"
 #include "platform/motion/animator/Animator.h"
+#include "platform/motion/tweens/TweenAnimation.h"
 #include "platform/widgets/canvas/CanvasGroup.h"
+#include "platform/widgets/controls/Carousel.h"
 #include "platform/widgets/controls/ScrollView.h"
 #include "ui/controls/ClickableSlider.h"
 #include "ui/controls/ControlsComponents.h"
@@ -30,8 +32,9 @@ std::string Fill(std::string text, const std::vector<std::string_view>& parts) {
   return text;
 }
 
-/// The carousel with its two pages, each with the lists that the variants fill.
-constexpr std::string_view kIntro = R"({"RectTransform": {}, "@0": {"_backgroundXDelta": 100},
+/// The carousel with its two pages, each with the lists that the variants fill, the first page
+/// with what stands beside its terms (@5) and the panel with further settings (@6).
+constexpr std::string_view kIntro = R"({"RectTransform": {}, "@0": {"_backgroundXDelta": 100@6},
   "children": [{"name": "Container", "RectTransform": {}, "children": [
     {"name": "Background", "RectTransform": {"size": [400, 800]}, "Image": {}},
     {"name": "SafeArea", "RectTransform": {}, "children": [
@@ -46,7 +49,7 @@ constexpr std::string_view kIntro = R"({"RectTransform": {}, "@0": {"_background
               {"name": "Viewport", "RectTransform": {}, "children": [
                 {"name": "Content", "RectTransform": {}, "children": [
                   {"name": "@1", "RectTransform": {}, "children": [
-                    {"name": "InnerFrame", "RectTransform": {}, "children": [
+                    {"name": "InnerFrame", "RectTransform": {}, "children": [@5
                       {"name": "TandC_Text", "HyperlinkText": {}},
                       {"name": "ScrollView", "RectTransform": {}, "children": [
                         {"name": "Viewport", "RectTransform": {}, "children": [
@@ -71,6 +74,15 @@ constexpr std::string_view kReminders = R"(
     {"name": "ReminderCell", "RectTransform": {}, "CanvasGroup": {}, "children": [
       {"name": "Icon", "Image": {}},
       {"name": "Text Panel", "RectTransform": {}, "children": [{"name": "Content", "Text": {}}]}]}]})";
+
+constexpr std::string_view kMapIcons = R"(
+  {"name": "Map", "RectTransform": {}, "children": [
+    {"name": "Mask", "RectTransform": {}, "children": [
+      {"name": "IntroductionMapInner", "RectTransform": {}, "children": [
+        {"name": "mapImage", "RectTransform": {}, "children": [
+          {"name": "mapIcons", "RectTransform": {}, "children": [
+            {"name": "Pin", "RectTransform": {},
+             "TweenAnimation": {"clip": {"RectTransform.position.x": [[0, 0], [2, 40]]}}}]}]}]}]}]},)";
 
 class IntroductionTest : public ScreenSceneTest<> {
  protected:
@@ -97,13 +109,19 @@ class IntroductionTest : public ScreenSceneTest<> {
     return texts;
   }
 
+  template <class T>
+  static Ref<T> Below(const UIPanel& panel, std::string_view path) {
+    const std::string below = std::string(IntroductionUIPanel::PagesPath) + std::string(path);
+    return panel.Owner().Find(below)->GetComponent<T>();
+  }
+
   Ref<FakeConfigLoader> _config = Make<FakeConfigLoader>();
 };
 
 TEST_F(IntroductionTest, TheAreaIntroductionMakesItsTipsAtEachOpeningAndWidensItsBackground) {
   WriteFile("UI/Intro.prefab",
             Fill(std::string(kIntro), {"IntroductionUIPanelV3", "LocationTipsPage", kTipLists,
-                                       "ScanningTipsPage", kTipLists}));
+                                       "ScanningTipsPage", kTipLists, "", ""}));
   _config->text = R"({"LocationTips": {"RecommendKeys": ["R1", "R2"], "AvoidKeys": []},
                       "ScanningTips": {"AvoidKeys": ["S1"]}})";
   auto intro = Open<IntroductionUIPanelV3>();
@@ -138,7 +156,7 @@ TEST_F(IntroductionTest, TheAreaIntroductionMakesItsTipsAtEachOpeningAndWidensIt
 TEST_F(IntroductionTest, TheImageIntroductionMakesItsHowToPlayCellsAndShowsThemOnceLaidOut) {
   WriteFile("UI/Intro.prefab",
             Fill(std::string(kIntro), {"IntroductionUIPanelV2", "MapContentPage", "",
-                                       "IntroductionContentPage", kReminders}));
+                                       "IntroductionContentPage", kReminders, "", ""}));
   _config->text = R"({"HowToPlays": [{"TextContentKey": "HOW_1", "ImagePath": ""},
                                       {"TextContentKey": "HOW_2"}]})";
   WriteFile("UI/Demo.controller", R"({"states": {"Idle": {}, "Demo": {"loop": true,
@@ -161,6 +179,64 @@ TEST_F(IntroductionTest, TheImageIntroductionMakesItsHowToPlayCellsAndShowsThemO
   // The stack is empty now, which asking for its top logs.
   EXPECT_FALSE(Get<IUIManager>()->CurrentPanel());
   EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+}
+
+TEST_F(IntroductionTest, TheDemonstrationRestartsWithItsPageAndTheSliderScrubsIt) {
+  WriteFile("UI/Intro.prefab",
+            Fill(std::string(kIntro), {"IntroductionUIPanelV2", "MapContentPage", "",
+                                       "IntroductionContentPage", kReminders, kMapIcons,
+                                       R"(, "_introAnimationName": "Demo", "_sliderHeightMin": 8,
+                     "_sliderHeightMax": 24, "_sliderTransformDuration": 0.2)"}));
+  _config->text = R"({"HowToPlays": []})";
+  WriteFile("UI/Demo.controller", R"({"states": {"Idle": {}, "Demo": {"loop": true,
+    "RectTransform.position.x": [[0, 0], [2, 100]]}}})");
+  const auto intro = Open<IntroductionUIPanelV2>();
+  ASSERT_TRUE(intro);
+  const auto pin =
+      Below<TweenAnimation>(*intro, std::string(IntroductionUIPanelV2::MapIconsPath) + "/Pin");
+  const auto demo = Below<Animator>(*intro, IntroductionUIPanelV2::AnimatorPath);
+  const auto slider = Below<ClickableSlider>(*intro, IntroductionUIPanelV2::SliderPath);
+  const auto carousel =
+      intro->Owner().Find(IntroductionUIPanel::ScrollSnapPath)->GetComponent<Carousel>();
+  const auto settleOn = [&](int page) {
+    carousel->GoToPanel(page);
+    RunFrames(60);
+  };
+
+  // The map page came to the centre at the start; its icons ran and stopped.
+  RunFrames(130);
+  EXPECT_FALSE(pin->IsPlaying());
+  EXPECT_EQ(demo->CurrentState().name, "Idle");
+
+  settleOn(1);
+  EXPECT_EQ(demo->CurrentState().name, "Demo");
+  demo->Play("Demo", 0.8F);
+  settleOn(0);
+  EXPECT_TRUE(pin->IsPlaying());
+  settleOn(1);
+  // Back from the map, the demonstration runs from the beginning again, and the slider follows.
+  const float time = demo->CurrentState().normalizedTime;
+  EXPECT_LT(time, 0.6F);
+  EXPECT_NEAR(slider->Value(), time, 0.01F);
+
+  const auto height = [&] { return slider->GetRectTransform().SizeDelta().y; };
+  slider->SetValue(0.25F);
+  slider->OnPointerDownAction.Raise();
+  RunFrames(20);
+  EXPECT_EQ(demo->Speed(), 0);
+  EXPECT_FLOAT_EQ(demo->CurrentState().normalizedTime, 0.25F);
+  EXPECT_FLOAT_EQ(height(), 24);
+
+  slider->SetValue(0.6F);
+  RunFrames(5);
+  EXPECT_FLOAT_EQ(demo->CurrentState().normalizedTime, 0.6F);
+
+  slider->OnPointerUpAction.Raise();
+  RunFrames(20);
+  EXPECT_EQ(demo->Speed(), 1);
+  EXPECT_GT(demo->CurrentState().normalizedTime, 0.6F);
+  EXPECT_LT(demo->CurrentState().normalizedTime, 0.9F);
+  EXPECT_FLOAT_EQ(height(), 8);
 }
 
 }  // namespace

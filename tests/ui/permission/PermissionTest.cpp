@@ -202,6 +202,17 @@ TEST_F(PermissionTest, TheNextButtonWaitsForWhatIsMissingThenRecordsTheTermsAndS
   EXPECT_FALSE(_page->Owner().Find(P::TermsTextPath)->IsActiveSelf());
 }
 
+TEST_F(PermissionTest, QuickStartAsksForBothRecordsTheTermsAndStartsTheArFlowAtOnce) {
+  _setting->QuickStart = true;
+  Open();
+  EXPECT_EQ(_permissions->locationRequests, 1);
+  EXPECT_EQ(_permissions->cameraRequests, 1);
+  EXPECT_TRUE(_story->record->isAcceptedTAndC);
+  EXPECT_EQ(_story->writes, 1);
+  EXPECT_EQ(_ar->starts, 1);
+  EXPECT_THAT(TakeLog(LogLevel::Warning), Contains("[RapidDebug] Skipped permission page"));
+}
+
 TEST_F(PermissionTest, ARefusalForGoodOpensTheStepsOfThePhonesSystemUntilTheSheetCloses) {
   Open();
   _permissions->locationResult.Raise(ResultType::NOT_ALLOW_AND_DONT_ASK_AGAIN);

@@ -5,7 +5,9 @@ namespace {
 
 using enum PointerEventType;
 
-bool IsForDrags(const EventTrigger::Entry& entry) { return entry.type >= BeginDrag; }
+bool IsForDrags(const EventTrigger::Entry& entry) {
+  return entry.type == BeginDrag || entry.type == Drag || entry.type == EndDrag;
+}
 
 }  // namespace
 

@@ -7,7 +7,16 @@
 
 namespace miravo {
 
-enum class PointerEventType { PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag };
+/// Numbered as stored templates number them, which leave gaps for kinds of event that have no use
+/// here.
+enum class PointerEventType {
+  PointerDown = 2,
+  PointerUp = 3,
+  PointerClick = 4,
+  Drag = 5,
+  BeginDrag = 13,
+  EndDrag = 14,
+};
 
 /// Offers the pointer events of its object as events. It takes presses, or drags, only while it has
 /// an entry for one.
