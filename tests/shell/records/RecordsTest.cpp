@@ -106,6 +106,16 @@ TEST_F(RecordsTest, MissingFieldsKeepTheirDefaultsAndAnUnreadableFileIsReplacedB
   }
 }
 
+TEST_F(RecordsTest, WhatAKilledWriteLeftBesideARecordGoesWhenTheRecordIsRead) {
+  const auto file = Root() / "device" / "UserInfoModel.json";
+  std::filesystem::create_directories(file.parent_path());
+  WriteFileAtomically(file, R"({"isAudioOn":false})");
+  const auto leftover = WriteFile("files/device/UserInfoModel.json.kgOqVS", R"({"isAudioOn":)");
+
+  EXPECT_FALSE(Await(NewRepository<UserInfoModel>(NewContext())->GetAsync())->isAudioOn);
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+}
+
 TEST_F(RecordsTest, AnUpdateWithANewObjectReplacesTheSharedRecord) {
   const auto context = NewContext();
   const auto stories = NewRepository<StoryInfoModel>(context);
