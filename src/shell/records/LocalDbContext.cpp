@@ -31,7 +31,15 @@ void LocalDbContext::Register(std::string (LocalDbContext::*key)() const) {
 
 template <class T>
 Task<> LocalDbContext::LoadData(std::string path) {
-  auto stored = co_await _storage->LoadJson<std::optional<T>>(path);
+  std::optional<T> stored;
+  try {
+    stored = co_await _storage->LoadJson<std::optional<T>>(path);
+  } catch (const JsonError& error) {
+    // A record that does not read would stop every later read, and with it the start, for good:
+    // it counts as none, and the next save replaces it.
+    Log::Error(Format("The stored {0} does not read, so it starts again from its defaults: {1}",
+                      TypeName<T>(), error.what()));
+  }
   const auto list = Make<RecordList<T>>();
   list->records.push_back(stored ? Make<T>(std::move(*stored)) : Make<T>());
   _dataModelDict[typeid(T)] = list;

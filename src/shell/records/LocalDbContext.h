@@ -14,7 +14,8 @@ namespace miravo {
 /// The user records of the storybook scene: `UserInfoModel` under the storybook's
 /// device-settings prefix and `StoryInfoModel` under its story-settings prefix, each followed by
 /// the type's name, as JSON in storage. A type is read on its first `Get` and kept until
-/// `ClearCache` or the end of the scene; only `Save` writes.
+/// `ClearCache` or the end of the scene; only `Save` writes. A file that does not read as its
+/// record is logged and taken for no file, so that the next `Save` replaces it.
 class LocalDbContext : public Service<ISettingDataLoader, IInitializable> {
  public:
   LocalDbContext(Ref<IStorage> storage, Ref<IStoryBookConfig> storyBookConfig);

@@ -160,6 +160,9 @@ std::optional<std::pair<std::string, std::string>> PersistentDataPathDataStorage
   auto file = FullPath(key);
   if (file.extension() != kJson) file += kJson;
   auto pending = AppWide<FileWrites>().Pending(file);
+  // With no write of the file under way, a temporary file beside it is what a write left when
+  // the app was killed; it goes before anything else writes the file.
+  if (!pending) LogFailureOf([&] { RemoveTemporaryLeftovers(file); });
   auto text = pending ? std::move(*pending) : ReadIfThere(file);
   if (!text) return std::nullopt;
   return std::pair(file.string(), TextOf(std::move(*text)));

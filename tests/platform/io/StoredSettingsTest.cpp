@@ -52,5 +52,12 @@ TEST_F(StoredSettingsTest, ABrokenFileIsReportedAndLeftAlone) {
   EXPECT_FALSE(settings.Has("k"));
 }
 
+TEST_F(StoredSettingsTest, WhatAKilledSaveLeftBesideTheFileGoesAtTheNextLoad) {
+  const auto file = WriteFile("settings.json", R"({"k": {"int": 1}})");
+  const auto leftover = WriteFile("settings.json.Zq81Lm", R"({"k": {"int")");
+  EXPECT_EQ(StoredSettings(file).GetInt("k"), 1);
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+}
+
 }  // namespace
 }  // namespace miravo

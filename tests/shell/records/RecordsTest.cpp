@@ -80,22 +80,40 @@ TEST_F(RecordsTest, ThePrefixBeginsTheKeyWithoutASeparator) {
   }
 }
 
-TEST_F(RecordsTest, MissingFieldsKeepTheirDefaultsAndAnUnreadableFileStaysAsItIs) {
-  std::filesystem::create_directories(Root() / "device");
-  WriteFileAtomically(Root() / "device" / "UserInfoModel.json", R"({"ISAUDIOON":false})");
+TEST_F(RecordsTest, MissingFieldsKeepTheirDefaultsAndAnUnreadableFileIsReplacedByTheNextUpdate) {
+  const auto file = Root() / "device" / "UserInfoModel.json";
+  std::filesystem::create_directories(file.parent_path());
+  WriteFileAtomically(file, R"({"ISAUDIOON":false})");
   const auto user = Await(NewRepository<UserInfoModel>(NewContext())->GetAsync());
   EXPECT_FALSE(user->isAudioOn);
   EXPECT_TRUE(user->isUsingFrontCamera);
 
-  WriteFileAtomically(Root() / "device" / "UserInfoModel.json", "{not json");
-  const auto context = NewContext();
-  const auto users = NewRepository<UserInfoModel>(context);
-  EXPECT_THROW(Await(users->GetAsync()), JsonError);
-  EXPECT_THROW(Await(users->Update(Make<UserInfoModel>())), JsonError);
-  EXPECT_EQ(ReadWholeFile(Root() / "device" / "UserInfoModel.json"), "{not json");
+  // A record cut short, or of the wrong kinds, would otherwise stop every start that reads it.
+  for (const std::string_view broken : {R"({"isFlashLightOn":fa)", R"({"isAudioOn":[1]})"}) {
+    SCOPED_TRACE(broken);
+    WriteFileAtomically(file, broken);
+    const auto users = NewRepository<UserInfoModel>(NewContext());
+    const auto defaults = Await(users->GetAsync());
+    EXPECT_TRUE(defaults->isAudioOn && defaults->isFlashLightOn);
+    EXPECT_THAT(TakeLog(LogLevel::Error),
+                ElementsAre(HasSubstr("The stored UserInfoModel does not read")));
+    EXPECT_EQ(ReadWholeFile(file), broken);
 
-  WriteFileAtomically(Root() / "device" / "UserInfoModel.json", "{}");
-  EXPECT_TRUE(Await(users->GetAsync())->isAudioOn);
+    defaults->isAudioOn = false;
+    Await(users->Update(defaults));
+    RunUntil([&] { return ReadWholeFile(file) != broken; });
+    EXPECT_FALSE(Await(NewRepository<UserInfoModel>(NewContext())->GetAsync())->isAudioOn);
+  }
+}
+
+TEST_F(RecordsTest, WhatAKilledWriteLeftBesideARecordGoesWhenTheRecordIsRead) {
+  const auto file = Root() / "device" / "UserInfoModel.json";
+  std::filesystem::create_directories(file.parent_path());
+  WriteFileAtomically(file, R"({"isAudioOn":false})");
+  const auto leftover = WriteFile("files/device/UserInfoModel.json.kgOqVS", R"({"isAudioOn":)");
+
+  EXPECT_FALSE(Await(NewRepository<UserInfoModel>(NewContext())->GetAsync())->isAudioOn);
+  EXPECT_FALSE(std::filesystem::exists(leftover));
 }
 
 TEST_F(RecordsTest, AnUpdateWithANewObjectReplacesTheSharedRecord) {

@@ -71,6 +71,9 @@ void StoredSettings::Save() const {
 }
 
 void StoredSettings::Load() {
+  // Saves end before they return, so a temporary file beside this one is what a save left when
+  // the app was killed.
+  LogFailureOf([&] { RemoveTemporaryLeftovers(_file); });
   if (!std::filesystem::exists(_file)) return;
   // The values that a broken file held are lost either way; the app goes on without them, and
   // the file stays as it is until the next save.
