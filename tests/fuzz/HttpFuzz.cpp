@@ -134,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   try {
     const miravo::HttpResponse response = task.Get();
-    if (response.status < 100 || response.status > 399) std::abort();
+    if (response.status < 200 || response.status > 399) std::abort();
     if (toFile && !std::filesystem::exists(run.file)) std::abort();
   } catch (const miravo::HttpError&) {
     // A file download that failed leaves nothing behind.

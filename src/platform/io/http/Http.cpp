@@ -280,6 +280,14 @@ class HttpEngine {
       return Fail(*transfer,
                   HttpError(KindOf(result), Format("{0} {1}: {2}.", method, asked, detail)));
     }
+    // An answer without a final status line, such as bare bytes or a lone "100 Continue", is not
+    // an answer to take the body of.
+    if (response.status < 200) {
+      return Fail(*transfer, HttpError(HttpErrorKind::Protocol,
+                                       Format("{0} {1}: the server's answer has no final status "
+                                              "(it gave {2}).",
+                                              method, asked, response.status)));
+    }
     if (response.status >= 400) {
       return Fail(*transfer, HttpError(HttpErrorKind::Status,
                                        Format("{0} {1}: the server answered {2}.", method, asked,
