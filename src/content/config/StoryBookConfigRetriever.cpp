@@ -1,4 +1,5 @@
 #include "content/config/BookShelfConfig.h"
+#include "platform/core/base/Log.h"
 
 namespace miravo {
 namespace {

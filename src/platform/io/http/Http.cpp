@@ -65,6 +65,9 @@ struct Transfer : std::enable_shared_from_this<Transfer> {
   std::optional<TemporaryFile> file;
   std::exception_ptr fileError;
 
+  /// Whether the body now arriving is that of a successful answer, rather than of a redirect or
+  /// an informational answer that another follows. The transfer thread's own.
+  bool isBodyReported = false;
   std::atomic<int64_t> received = 0;
   std::atomic<int64_t> total = -1;
   std::atomic<bool> isProgressPosted = false;
@@ -87,11 +90,16 @@ size_t OnBody(char* bytes, size_t size, size_t count, void* context) {
 }
 
 size_t OnHeader(char* bytes, size_t size, size_t count, void* context) {
-  auto& headers = static_cast<Transfer*>(context)->response.headers;
+  auto& transfer = *static_cast<Transfer*>(context);
+  auto& headers = transfer.response.headers;
   const std::string_view line(bytes, size * count);
   // Each response of a redirect or a "100 Continue" begins with its status line.
   if (line.starts_with("HTTP/")) {
     headers.clear();
+    // "HTTP/1.1 200 OK", "HTTP/2 200": the code follows the first space.
+    const size_t space = line.find(' ');
+    transfer.isBodyReported =
+        space != std::string_view::npos && line.size() > space + 1 && line[space + 1] == '2';
   } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
     headers.emplace_back(std::string(Trim(line.substr(0, colon))),
                          std::string(Trim(line.substr(colon + 1))));
@@ -112,6 +120,8 @@ int OnProgress(void* context, curl_off_t total, curl_off_t received, curl_off_t 
                curl_off_t /*sent*/) {
   auto& transfer = *static_cast<Transfer*>(context);
   if (transfer.isCanceled) return 1;
+  // A redirect's body is not the body asked for, and the count starts again after it.
+  if (!transfer.isBodyReported) return 0;
   transfer.received = received;
   transfer.total = total > 0 ? total : -1;
   // One report at a time is on its way, and it reads the latest figures when it arrives.
@@ -279,6 +289,14 @@ class HttpEngine {
           transfer->errorText[0] ? transfer->errorText.data() : curl_easy_strerror(result);
       return Fail(*transfer,
                   HttpError(KindOf(result), Format("{0} {1}: {2}.", method, asked, detail)));
+    }
+    // An answer without a final status line, such as bare bytes or a lone "100 Continue", is not
+    // an answer to take the body of.
+    if (response.status < 200) {
+      return Fail(*transfer, HttpError(HttpErrorKind::Protocol,
+                                       Format("{0} {1}: the server's answer has no final status "
+                                              "(it gave {2}).",
+                                              method, asked, response.status)));
     }
     if (response.status >= 400) {
       return Fail(*transfer, HttpError(HttpErrorKind::Status,
