@@ -37,6 +37,9 @@ void CustomDebugger::Initialize() {
 }
 
 void CustomDebugger::ToggleDebugMenu(bool isOn) {
+  // The menu's tabs come from the storybook scene's container; before that scene is loaded there
+  // is nothing to show them in.
+  if (isOn && !FindSceneContext()) return;
   if (_debugMenu) _debugMenu->Owner().Destroy();
   if (isOn) {
     if (!_menuTemplate) throw InvalidOperationError("The debug menu's template is not loaded.");

@@ -13,7 +13,8 @@ namespace miravo {
 /// Opens the debug menu with three fingers at once or the '=' key, and closes it the same way.
 /// Holding three fingers toggles once; the gesture is armed again when a finger lifts. The menu
 /// is made through the loaded scene's container, placed under the panel root, and closed when that
-/// scene unloads, since its tabs belong to it. A production build does nothing, even if bound.
+/// scene unloads, since its tabs belong to it; without such a scene the gesture does nothing. A
+/// production build does nothing, even if bound.
 class CustomDebugger : public Service<ICustomDebugger, IInitializable, ITickable> {
  public:
   static constexpr std::string_view MenuTemplatePath = "Prefabs/DebugMenu/DebugMenu";

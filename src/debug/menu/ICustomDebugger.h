@@ -16,7 +16,8 @@ class ICustomDebugger {
   virtual ~ICustomDebugger() = default;
 
   /// Opening makes a new menu; closing destroys it, and with it the tabs' contents. Either raises
-  /// `OnToggleDebugMenu` afterwards.
+  /// `OnToggleDebugMenu` afterwards. While no scene with a container is loaded, as during the
+  /// storybook's download, opening does nothing.
   virtual void ToggleDebugMenu(bool isOn) = 0;
   virtual void ToggleDebugMenu() = 0;
   /// The open menu, or the last one made, which reads as empty once it is closed.

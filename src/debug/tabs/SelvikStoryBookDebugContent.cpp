@@ -5,7 +5,6 @@
 #include "platform/core/loop/Waits.h"
 #include "platform/render/materials/Material.h"
 #include "platform/render/objects/ObjectRenderer.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/scene/templates/Template.h"
 #include "platform/widgets/controls/Toggle.h"
 #include "platform/widgets/input/Input.h"
@@ -57,7 +56,7 @@ void SelvikStoryBookDebugContent::OnEnable() {
 
 Ref<IDebuggableAreaTarget> SelvikStoryBookDebugContent::FindAreaTarget() const {
   // The menu lives above the scenes, so the area target is asked for through the scene's context.
-  const auto sceneContext = AppWide<SceneManager>().Find("SceneContext");
+  const auto sceneContext = FindSceneContext();
   if (!sceneContext) return nullptr;
   const auto tracking =
       _resolver->TryResolve<AreaTargetTrackingService>(*sceneContext, ContainerSource::Scene);

@@ -34,8 +34,10 @@ Ref<SceneObject> ProjectContextDiContainerSpawner::InstantiatePrefab(
 SceneContextDiContainerSpawner::SceneContextDiContainerSpawner(Ref<IDiContainerResolver> resolver)
     : _resolver(std::move(resolver)) {}
 
+Ref<SceneObject> FindSceneContext() { return AppWide<SceneManager>().Find("SceneContext"); }
+
 Container& SceneContextDiContainerSpawner::GetContainer() {
-  const auto sceneContext = AppWide<SceneManager>().Find("SceneContext");
+  const auto sceneContext = FindSceneContext();
   if (!sceneContext) throw InjectionError("The scene has no object named 'SceneContext'.");
   _container = _resolver->LookupContainer(*sceneContext, ContainerSource::Scene);
   return *_container;

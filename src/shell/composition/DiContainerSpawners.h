@@ -62,8 +62,12 @@ class ProjectContextDiContainerSpawner : public Service<IProjectContextDiContain
   Ref<Container> _container;
 };
 
-/// Looks its container up on every call, through the scene's object named "SceneContext", so that
-/// it follows scene changes. Throws when that scene has no such object.
+/// The loaded scene's object named "SceneContext", through which its container is reached; empty
+/// while no such scene is loaded, as in the start-up scene before the storybook scene.
+Ref<SceneObject> FindSceneContext();
+
+/// Looks its container up on every call, through `FindSceneContext`, so that it follows scene
+/// changes. Throws when no scene with a context is loaded.
 class SceneContextDiContainerSpawner : public Service<ISceneContextDiContainerSpawner>,
                                        private DiContainerSpawner {
  public:

@@ -93,6 +93,29 @@ TEST_F(DebugMenuTest, ThreeFingersToggleOnceUntilAFingerLiftsAndEqualsAlwaysTogg
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(DebugMenuTest, TheGestureDoesNothingQuietlyUntilAStorybookSceneIsLoaded) {
+  // As while the storybook downloads: the start-up scene has no container to make the tabs from.
+  LoadScene(R"([{"name": "ClientStart"}])");
+  RunFrames();
+  std::vector<bool> toggles;
+  Object listener;
+  Debugger()->OnToggleDebugMenu().Add(&listener, [&](bool isOn) { toggles.push_back(isOn); });
+  PressKey(Key::Equals);
+  Fingers(3);
+  RunFrames(2);
+  for (int finger = 0; finger < 3; ++finger) Lift(finger);
+  RunFrames();
+  EXPECT_FALSE(Menu());
+  EXPECT_THAT(toggles, IsEmpty());
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+
+  TwoTabs();
+  PressKey(Key::Equals);
+  ASSERT_TRUE(Menu());
+  EXPECT_THAT(Menu()->TabNames(), ElementsAre("Alpha", "Beta"));
+  EXPECT_THAT(toggles, ElementsAre(true));
+}
+
 TEST_F(DebugMenuTest, ReopensOnTheTabShownLastEvenThoughAnotherRegisteredFirst) {
   TwoTabs();
   Open();
