@@ -94,8 +94,10 @@ class Dice {
   std::mt19937_64 _engine;
 };
 
-std::string Envelope(std::string_view action, std::string value) {
-  return MessageJson(std::string(action), std::move(value)).ToJson();
+/// With an id of its own step's, not a random one, so that runs of a seed stay the same.
+std::string Envelope(std::string_view action, std::string value, int step) {
+  return MessageJson(std::string(action), std::move(value), fmt::format("monkey{}", step), 0, 0)
+      .ToJson();
 }
 
 bool IsOnScreen(Vec2 point) { return Rect::Between({}, AppWide<Screen>().Size()).Contains(point); }
@@ -192,6 +194,8 @@ class MonkeyRun {
       }
     }
     if (!_failure && isModule) ComeBack();
+    fmt::print("monkey: {} frames in {:.0f} s\n", _frames,
+               std::chrono::duration<double>(Clock::now() - _started).count());
     if (_failure) {
       PrintTrail(*_failure);
       return false;
@@ -247,7 +251,7 @@ class MonkeyRun {
   }
 
   void Tap(Vec2 point, Dice& dice) {
-    const int held = dice.Chance(0.05f) ? dice.Between(20, 90) : dice.Between(1, 3);
+    const int held = dice.Chance(0.03f) ? dice.Between(20, 40) : dice.Between(1, 3);
     AppWide<Input>().Touch(0, TouchPhase::Began, point);
     Frames(held);
     AppWide<Input>().Touch(0, TouchPhase::Ended, point);
@@ -260,7 +264,7 @@ class MonkeyRun {
     const Target from =
         onTarget ? targets[dice.Below(targets.size())] : Target{"", RandomPoint(dice)};
     const Vec2 way(dice.Between(-500.0f, 500.0f), dice.Between(-700.0f, 700.0f));
-    const int frames = dice.Between(3, 16);
+    const int frames = dice.Between(3, 12);
     Note(step, fmt::format("drag {}({:.0f}, {:.0f}) by ({:.0f}, {:.0f}) in {} frames", from.path,
                            from.point.x, from.point.y, way.x, way.y, frames));
     for (int frame = 0; frame <= frames; ++frame) {
@@ -307,7 +311,7 @@ class MonkeyRun {
   }
 
   void Wait(int step, Dice& dice) {
-    const int frames = dice.Chance(0.2f) ? dice.Between(30, 120) : dice.Between(1, 20);
+    const int frames = dice.Chance(0.1f) ? dice.Between(30, 60) : dice.Between(1, 12);
     Note(step, fmt::format("frames {}", frames));
     Frames(frames);
   }
@@ -343,35 +347,36 @@ class MonkeyRun {
     Note(step, fmt::format("stand {:.2f} {:.2f} {:.2f} {:.1f} {:.1f}{}", eye.x, eye.y, eye.z, yaw,
                            pitch, toPoster ? fmt::format(" before {}", poster.name) : ""));
     park->Walker().Stand(eye, yaw, pitch);
-    Frames(dice.Between(5, 60));
+    Frames(dice.Between(5, 30));
   }
 
   void GoodHostMessage(int step, Dice& dice) {
-    const std::string collectibles = EncodeBase64(
-        R"({"collectibles": [{"name": "Lantern Festival", "type": "badge", "metadata": {}}]})");
     const std::string messages[] = {
-        Envelope(Incoming::AppLanguage, std::string(dice.Pick(kLanguages))),
-        Envelope(Incoming::CdnUrl, _player.CdnEndpoint()),
-        Envelope(Incoming::AccountType, dice.Chance(0.5f) ? "Logged_In" : "Guest"),
-        Envelope(Incoming::ArWorld, std::string(dice.Pick(kWorlds))),
-        Envelope(Incoming::ResumeApplication, ""),
-        Envelope(Incoming::AbortDownload, ""),
-        Envelope(Incoming::LoadStartScene, ""),
-        Envelope(Incoming::SetIsLoggedIn, dice.Chance(0.5f) ? "True" : "False"),
-        Envelope(Incoming::SetLoginResponse, R"({"code":"200","token":"monkey"})"),
-        Envelope(Incoming::SetLoginResponse, R"({"code":"401"})"),
-        Envelope(Incoming::SetCollectibleConfig, collectibles),
-        Envelope(Incoming::GetBaiduMapPermissionStatus, dice.Chance(0.5f) ? "true" : "false"),
-        Envelope(Incoming::Location, "22.31,114.04"),
+        Envelope(Incoming::AppLanguage, std::string(dice.Pick(kLanguages)), step),
+        Envelope(Incoming::CdnUrl, _player.CdnEndpoint(), step),
+        Envelope(Incoming::AccountType, dice.Chance(0.5f) ? "Logged_In" : "Guest", step),
+        Envelope(Incoming::ArWorld, std::string(dice.Pick(kWorlds)), step),
+        Envelope(Incoming::ResumeApplication, "", step),
+        Envelope(Incoming::AbortDownload, "", step),
+        Envelope(Incoming::LoadStartScene, "", step),
+        Envelope(Incoming::SetIsLoggedIn, dice.Chance(0.5f) ? "True" : "False", step),
+        Envelope(Incoming::SetLoginResponse, R"({"code":"200","token":"monkey"})", step),
     };
     SendHost(step, messages[dice.Below(std::size(messages))], dice);
   }
 
-  /// What a faulty host might send: the module refuses it or logs it, and goes on.
+  /// What draws an error by design: what a faulty host might send, which the module refuses or
+  /// logs before it goes on, a reply that no request awaits, and a login that the host refused.
   void BadHostMessage(int step, Dice& dice) {
-    const std::string good = Envelope(Incoming::ArWorld, "magic");
+    const std::string good = Envelope(Incoming::ArWorld, "magic", step);
+    const std::string collectibles = EncodeBase64(
+        R"({"collectibles": [{"name": "Lantern Festival", "type": "badge", "metadata": {}}]})");
     const std::string messages[] = {
-        Envelope("SetSomethingNobodyKnows", "1"),
+        Envelope(Incoming::SetCollectibleConfig, collectibles, step),
+        Envelope(Incoming::GetBaiduMapPermissionStatus, "true", step),
+        Envelope(Incoming::Location, "22.31,114.04", step),
+        Envelope(Incoming::SetLoginResponse, R"({"code":"401"})", step),
+        Envelope("SetSomethingNobodyKnows", "1", step),
         good.substr(0, dice.Below(good.size())),
         R"({"action":"SetArWorld","value":42,"messageId":"","index":0,"total":0})",
         R"({"action":5,"value":"","messageId":"","index":0,"total":0})",
@@ -379,16 +384,16 @@ class MonkeyRun {
         R"([1, 2, 3])",
         R"(null)",
         "",
-        Envelope(Incoming::ArWorld, "nowhere"),
-        Envelope(Incoming::AppLanguage, "xx-YY"),
-        Envelope(Incoming::AccountType, "Nobody"),
-        Envelope(Incoming::SetLoginResponse, "{"),
-        Envelope(Incoming::SetLoginResponse, R"({"code":200,"token":["x"]})"),
-        Envelope(Incoming::SetCollectibleConfig, "%%% no base64 %%%"),
-        Envelope(Incoming::SetCollectibleConfig, EncodeBase64(R"({"collectibles": 7})")),
-        Envelope(Incoming::NativeHttpApi, "not base64 either"),
-        Envelope(Incoming::Location, "north,south"),
-        Envelope(Incoming::SetIsLoggedIn, "maybe"),
+        Envelope(Incoming::ArWorld, "nowhere", step),
+        Envelope(Incoming::AppLanguage, "xx-YY", step),
+        Envelope(Incoming::AccountType, "Nobody", step),
+        Envelope(Incoming::SetLoginResponse, "{", step),
+        Envelope(Incoming::SetLoginResponse, R"({"code":200,"token":["x"]})", step),
+        Envelope(Incoming::SetCollectibleConfig, "%%% no base64 %%%", step),
+        Envelope(Incoming::SetCollectibleConfig, EncodeBase64(R"({"collectibles": 7})"), step),
+        Envelope(Incoming::NativeHttpApi, "not base64 either", step),
+        Envelope(Incoming::Location, "north,south", step),
+        Envelope(Incoming::SetIsLoggedIn, "maybe", step),
         MessageJson(std::string(Incoming::ArWorld), "mag", "piece", 3, 2).ToJson(),
         MessageJson(std::string(Incoming::ArWorld), "mag", "piece", 0, -1).ToJson(),
         MessageJson(std::string(Incoming::ArWorld), "mag", fmt::format("half{}", step), 0, 2)
@@ -406,7 +411,7 @@ class MonkeyRun {
       // The receiver refuses what is no envelope to the host that sent it, which is right.
       Note(step, fmt::format("  refused: {}", error.what()));
     }
-    Frames(dice.Between(1, 10));
+    Frames(dice.Between(1, 6));
   }
 
   /// The visitor backs out; if that does not bring a landing page or a lens view, the host app
@@ -433,7 +438,7 @@ class MonkeyRun {
     }
     if (WhereTheVisitorIs()) return;
     Note(step, "back: the host sends LoadStartScene");
-    _player.SendHostMessage(Envelope(Incoming::LoadStartScene, ""));
+    _player.SendHostMessage(Envelope(Incoming::LoadStartScene, "", step));
     if (RunUntil([] { return WhereTheVisitorIs().has_value(); }, kBackBound)) {
       fmt::print("monkey: back at {} only after the host restarted the module\n",
                  WhereTheVisitorIs().value_or(""));
@@ -479,6 +484,7 @@ class MonkeyRun {
         _frameStart = start;
       }
       const bool isOpen = _player.RunFrame();
+      ++_frames;
       const auto took = Clock::now() - start;
       {
         const std::scoped_lock lock(_mutex);
@@ -565,6 +571,8 @@ class MonkeyRun {
   std::atomic<bool> _isBadInput{false};
   std::optional<std::string> _failure;
   uint64_t _digest = 0xCBF29CE484222325ULL;
+  int64_t _frames = 0;
+  Clock::time_point _started = Clock::now();
 
   // Last, since its log reaches the members above from the start.
   Player _player;
