@@ -66,6 +66,9 @@ constexpr std::string_view kTexts[] = {"Lumi",     "a",
                                        "ランタン", "등불",
                                        "🏮✨",     "'; DROP TABLE",
                                        "\t\n",     "1234567890123456789012345678"};
+/// What the module logs as an error by design however the visitor gets there: a second request to
+/// the host while the first awaits its reply is not sent, and its caller shares the first reply.
+constexpr std::string_view kErrorsByDesign[] = {"Duplicate message to native with action "};
 /// The names of the controls by which a visitor backs out of where they are.
 constexpr std::string_view kWayBack[] = {"Back", "Close", "No", "Retry", "Retake", "Cancel"};
 
@@ -522,8 +525,10 @@ class MonkeyRun {
     const std::scoped_lock lock(_mutex);
     if (!isError) return;
     const std::string line(message.substr(0, message.find('\n')));
-    if (_isBadInput) {
-      ++_answeredBadInput[line];
+    const bool isByDesign = std::ranges::any_of(
+        kErrorsByDesign, [&](std::string_view text) { return line.starts_with(text); });
+    if (_isBadInput || isByDesign) {
+      ++_expectedErrors[line];
       return;
     }
     if (!_error) _error = fmt::format("The module logged an error: {}", line);
@@ -538,9 +543,9 @@ class MonkeyRun {
     const std::scoped_lock lock(_mutex);
     fmt::print("monkey: seed {} held for {} steps, whose digest is {:016x}\n", _choice.seed,
                _choice.steps, _digest);
-    if (_answeredBadInput.empty()) return;
-    fmt::print("monkey: errors logged in answer to bad host messages:\n");
-    for (const auto& [line, count] : _answeredBadInput) fmt::print("  {} x {}\n", count, line);
+    if (_expectedErrors.empty()) return;
+    fmt::print("monkey: errors logged by design or in answer to bad host messages:\n");
+    for (const auto& [line, count] : _expectedErrors) fmt::print("  {} x {}\n", count, line);
   }
 
   /// On its own thread: a frame that never ends would leave nobody to report it.
@@ -564,7 +569,7 @@ class MonkeyRun {
   std::deque<std::string> _trail;
   std::optional<Clock::time_point> _frameStart;
   std::optional<std::string> _error;
-  std::map<std::string, int> _answeredBadInput;
+  std::map<std::string, int> _expectedErrors;
   bool _isOver = false;
 
   std::atomic<int> _step{};

@@ -18,9 +18,9 @@ namespace miravo {
 ///
 /// The run fails, printing the seed, the step and the steps before it, on a frame that lasts
 /// longer than ten seconds of wall time (a frame that never ends stops the process), on an error
-/// that the module logs other than in answer to a bad host message, and on a module that no
-/// visitor and no host can bring back. A crash or a sanitizer's report ends the process after
-/// printing the same.
+/// that the module logs other than by design or in answer to a bad host message, and on a module
+/// that no visitor and no host can bring back. A crash or a sanitizer's report ends the process
+/// after printing the same.
 class Monkey {
  public:
   /// True if the run held. Throws what the player throws when it cannot start.
