@@ -67,8 +67,10 @@ constexpr std::string_view kTexts[] = {"Lumi",     "a",
                                        "🏮✨",     "'; DROP TABLE",
                                        "\t\n",     "1234567890123456789012345678"};
 /// What the module logs as an error by design however the visitor gets there: a second request to
-/// the host while the first awaits its reply is not sent, and its caller shares the first reply.
-constexpr std::string_view kErrorsByDesign[] = {"Duplicate message to native with action "};
+/// the host while the first awaits its reply is not sent, and its caller shares the first reply;
+/// the debug menu has a button that shows a test error.
+constexpr std::string_view kErrorsByDesign[] = {"Duplicate message to native with action ",
+                                                "[ErrorUIPanel] Setup: Test Error, "};
 /// The names of the controls by which a visitor backs out of where they are.
 constexpr std::string_view kWayBack[] = {"Back", "Close", "No", "Retry", "Retake", "Cancel"};
 
