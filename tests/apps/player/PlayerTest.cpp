@@ -200,7 +200,7 @@ TEST_F(PlayerTest, SaysWhatIsMissingWhenItCannotStart) {
       {Run("--size 540"), "expected WIDTHxHEIGHT"},
       {Run("--headless"), "needs --script or --monkey"},
       {Run("--headless --monkey 7 many"), "expected a whole number"},
-      {Run("--headless --monkey 7 1 --script t.tour"), "excludes --script"},
+      {Run("--headless --monkey 7 1 --script t.tour"), "--script excludes --monkey"},
       {Run("--platform windows"), "windows not in {android,ios}"},
       {Run("--world atlantis"),
        "atlantis not in {magic,posters,venue,collectibles,tundrel1stAnniversary,game}"},
