@@ -12,6 +12,7 @@
 #include <mutex>
 #include <numbers>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "hostbridge/messaging/MessageJson.h"
@@ -192,6 +193,7 @@ class MonkeyRun {
     for (int step = 1; step <= _choice.steps && !_failure; ++step) {
       Dice dice(_choice.seed, step);
       _isBadInput = false;
+      NotePages();
       PlayStep(step, dice);
       if (step % kProgressEvery == 0) {
         fmt::print("monkey: step {} of {}\n", step, _choice.steps);
@@ -541,10 +543,20 @@ class MonkeyRun {
     return std::exchange(_error, std::nullopt);
   }
 
+  /// The pages on screen, so that a run can say how far it got.
+  void NotePages() {
+    for (const auto& object : AppWide<SceneManager>().ActiveObjects()) {
+      if (EndsWith(*object, "Page.prefab")) _pagesSeen.insert(object->Name());
+    }
+  }
+
   void PrintSummary() {
     const std::scoped_lock lock(_mutex);
     fmt::print("monkey: seed {} held for {} steps, whose digest is {:016x}\n", _choice.seed,
                _choice.steps, _digest);
+    std::string pages;
+    for (const std::string& page : _pagesSeen) pages += (pages.empty() ? "" : ", ") + page;
+    fmt::print("monkey: the pages it saw: {}\n", pages);
     if (_expectedErrors.empty()) return;
     fmt::print("monkey: errors logged by design or in answer to bad host messages:\n");
     for (const auto& [line, count] : _expectedErrors) fmt::print("  {} x {}\n", count, line);
@@ -577,6 +589,7 @@ class MonkeyRun {
   std::atomic<int> _step{};
   std::atomic<bool> _isBadInput{false};
   std::optional<std::string> _failure;
+  std::set<std::string> _pagesSeen;
   uint64_t _digest = 0xCBF29CE484222325ULL;
   int64_t _frames = 0;
   Clock::time_point _started = Clock::now();
