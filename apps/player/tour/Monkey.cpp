@@ -412,6 +412,11 @@ class MonkeyRun {
 
   void SendHost(int step, const std::string& message, Dice& dice) {
     Note(step, fmt::format("host {}", message));
+    for (const auto& [request, reply] : NativeMessageConstants::AwaitableMessages) {
+      if (message.find(fmt::format(R"("action":"{}")", reply)) == std::string::npos) continue;
+      const std::scoped_lock lock(_mutex);
+      _repliesSent.insert(std::string(reply));
+    }
     try {
       _player.SendHostMessage(message);
     } catch (const Error& error) {
@@ -531,7 +536,11 @@ class MonkeyRun {
     const std::string line(message.substr(0, message.find('\n')));
     const bool isByDesign = std::ranges::any_of(
         kErrorsByDesign, [&](std::string_view text) { return line.starts_with(text); });
-    if (_isBadInput || isByDesign) {
+    // A reply of the run's own may take the place of the host's, which then comes unawaited.
+    const bool isDisplacedReply = std::ranges::any_of(_repliesSent, [&](const std::string& action) {
+      return line == "ArgumentError: Unknown message action " + action;
+    });
+    if (_isBadInput || isByDesign || isDisplacedReply) {
       ++_expectedErrors[line];
       return;
     }
@@ -584,6 +593,8 @@ class MonkeyRun {
   std::optional<Clock::time_point> _frameStart;
   std::optional<std::string> _error;
   std::map<std::string, int> _expectedErrors;
+  /// The reply actions that the run has sent in the host's place.
+  std::set<std::string> _repliesSent;
   bool _isOver = false;
 
   std::atomic<int> _step{};
