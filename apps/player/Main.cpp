@@ -7,6 +7,7 @@
 #include "platform/core/base/Strings.h"
 #include "player/Player.h"
 #include "player/camera/CameraSource.h"
+#include "player/tour/Monkey.h"
 #include "player/tour/TourRunner.h"
 
 namespace miravo {
@@ -21,7 +22,8 @@ constexpr auto kTourHelp = R"(A tour is one step a line; NAME is the end of an a
   switch ID             leaves the storybook for the one of another entry id
   collect NAME          posts the badge, as the module does once its lens was captured
   server serve|fail|stall [PATH-PART]   how the player's content server answers from now on
-  phone COMMAND...      sets the simulated phone's state; docs/player.md lists the commands)";
+  phone COMMAND...      sets the simulated phone's state; docs/player.md lists the commands
+--monkey SEED STEPS plays random taps, drags, keys, pauses and host messages instead of a tour.)";
 
 PixelSize ParseSize(const std::string& text) {
   const auto sides = Split(text, 'x');
@@ -50,10 +52,32 @@ void DeclareOptions(CLI::App& commandLine, Options& options) {
                                  "Run a tour, then exit: 0 if every step held, else 1")
                      ->check(CLI::ExistingFile)
                      ->option_text("FILE");
-  commandLine
-      .add_flag("--headless", options.isHeadless,
-                "No window: the tour runs in steps of 1/60 s, as fast as it can")
-      ->needs(script);
+  auto* monkey =
+      commandLine
+          .add_option_function<std::vector<std::string>>(
+              "--monkey",
+              [&](const std::vector<std::string>& words) {
+                const auto steps = ParseNumber<int>(words[1]);
+                if (!steps) throw CLI::ValidationError("--monkey", "too many steps");
+                options.monkey =
+                    MonkeyChoice{.seed = ParseNumber<uint64_t>(words[0]).value(), .steps = *steps};
+              },
+              "Random input from SEED for STEPS steps once the landing page shows, then back to "
+              "it: 0 if nothing went wrong, else 1 with the seed and the last steps")
+          ->expected(2)
+          ->check([](const std::string& word) {
+            return ParseNumber<uint64_t>(word) ? "" : "expected a whole number";
+          })
+          ->excludes(script)
+          ->option_text("SEED STEPS");
+  auto* headless = commandLine.add_flag(
+      "--headless", options.isHeadless,
+      "No window: the tour or the random input runs in steps of 1/60 s, as fast as it can");
+  commandLine.callback([headless, script, monkey] {
+    if (headless->count() && !script->count() && !monkey->count()) {
+      throw CLI::ValidationError("--headless", "needs --script or --monkey");
+    }
+  });
   commandLine
       .add_option("--world", options.world,
                   "The storybook's world: magic (default), posters, venue, "
@@ -155,6 +179,7 @@ void DeclareOptions(CLI::App& commandLine, Options& options) {
 
 int Play(const Options& options) {
   if (options.script) return TourRunner::Run(Tour::Read(*options.script), options) ? 0 : 1;
+  if (options.monkey) return Monkey::Run(*options.monkey, options) ? 0 : 1;
   Player player(options);
   while (player.RunFrame()) {
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,6 +9,12 @@
 #include "player/BuildSettings.h"
 
 namespace miravo {
+
+/// A seeded run of random input in place of a tour (tour/Monkey.h).
+struct MonkeyChoice {
+  uint64_t seed = 0;
+  int steps = 0;
+};
 
 struct PixelSize {
   int width = 0;
@@ -19,6 +26,7 @@ struct Options {
   PixelSize size{540, 1170};
   bool isHeadless = false;
   std::optional<std::filesystem::path> script;
+  std::optional<MonkeyChoice> monkey;
   /// A scene to show instead of the module. The assets that it names are looked for beside it,
   /// and then in the resources.
   std::filesystem::path scene;

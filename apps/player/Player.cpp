@@ -117,8 +117,8 @@ Player::Player(const Options& options, LogSink logSink)
                                           : options.data,
        .appFolder = options.resources,
        .opensUrls = !options.isHeadless});
-  // A tour gives the visitor's answers itself, window or not.
-  if (!options.script) phone.permissions.prompt = _display->PermissionPrompt();
+  // A tour or the random input gives the visitor's answers itself, window or not.
+  if (!options.script && !options.monkey) phone.permissions.prompt = _display->PermissionPrompt();
   ServeContent(options);
   if (!_cdnEndpoint.empty()) {
     resources->SetEnvironmentServers(EnvironmentServersAt(_cdnEndpoint, _contentServer != nullptr));

@@ -4,7 +4,10 @@
 #include <cctype>
 #include <numeric>
 
+#include "platform/render/Screen.h"
+#include "platform/render/drawing/Camera.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/widgets/canvas/ScreenSpace.h"
 
 namespace miravo {
 namespace {
@@ -41,6 +44,17 @@ std::vector<Ref<SceneObject>> ObjectsNamed(std::string_view name) {
   std::erase_if(objects,
                 [&](const auto& object) { return !("/" + object->Path()).ends_with(ending); });
   return objects;
+}
+
+std::optional<Vec2> ScreenPointOf(const SceneObject& object) {
+  if (const auto rect = object.GetComponent<RectTransform>()) {
+    const auto pixels = ScreenRectOf(*rect);
+    return pixels ? std::optional(pixels->Center()) : std::nullopt;
+  }
+  const auto camera = Camera::Main();
+  if (!camera) return std::nullopt;
+  const Vec3 viewport = camera->WorldToViewportPoint(object.GetTransform().Position());
+  return viewport.z > 0 ? std::optional(Vec2(viewport) * AppWide<Screen>().Size()) : std::nullopt;
 }
 
 std::vector<std::string> NearestNames(std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,10 @@ namespace miravo {
 
 /// In the order of the scene's tree.
 std::vector<Ref<SceneObject>> ObjectsNamed(std::string_view name);
+
+/// Where a finger would touch the object: the centre of its rectangle on the screen, or the point
+/// where the main camera sees it. None when it has no place on the screen.
+std::optional<Vec2> ScreenPointOf(const SceneObject& object);
 
 /// The paths of the few active objects whose names are most like this one, the nearest first.
 std::vector<std::string> NearestNames(std::string_view name);

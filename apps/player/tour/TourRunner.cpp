@@ -12,10 +12,10 @@
 #include "platform/core/loop/FrameLoop.h"
 #include "platform/inject/Scopes.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/drawing/Camera.h"
 #include "platform/render/pictures/PictureFiles.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tracking/session/TrackingSession.h"
-#include "platform/widgets/canvas/ScreenSpace.h"
 #include "platform/widgets/input/Input.h"
 #include "player/camera/Park.h"
 #include "player/phone/SimulatedJava.h"
@@ -75,17 +75,6 @@ auto Bind(void (TourRunner::*method)(Parameters...)) {
       std::apply([&](const auto&... each) { (runner.*method)(each...); }, arguments);
     };
   };
-}
-
-std::optional<Vec2> ScreenPointOf(SceneObject& object) {
-  if (const auto rect = object.GetComponent<RectTransform>()) {
-    const auto pixels = ScreenRectOf(*rect);
-    return pixels ? std::optional(pixels->Center()) : std::nullopt;
-  }
-  const auto camera = Camera::Main();
-  if (!camera) return std::nullopt;
-  const Vec3 viewport = camera->WorldToViewportPoint(object.GetTransform().Position());
-  return viewport.z > 0 ? std::optional(Vec2(viewport) * AppWide<Screen>().Size()) : std::nullopt;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ Task<> StartScreenPanel::OnOpen() {
   _homeButton = BindUiObj<Button>(HomeButtonPath);
   _startButton = BindUiObj<Button>(StartButtonPath);
   AddButtonOnClickListener(_startButton, &StartScreenPanel::PressStart);
+  if (_startButton && !CanStart()) _startButton->SetInteractable(false);
   co_return;
 }
 
@@ -19,7 +20,7 @@ Task<> StartScreenPanel::OnLeaveForeground() {
 
 Task<> StartScreenPanel::OnReEnterForeground() {
   if (_animationController) _animationController->FadeIn();
-  if (_startButton) _startButton->SetInteractable(true);
+  if (_startButton) _startButton->SetInteractable(CanStart());
   co_return;
 }
 

@@ -29,6 +29,8 @@ class StartScreenPanel : public UIPanel {
  protected:
   /// What start does, once it has turned itself off.
   virtual void Start() = 0;
+  /// Whether there is anything to start: if not, the button is never offered to the visitor.
+  virtual bool CanStart() const { return true; }
 
   /// What a press of start does.
   void PressStart();

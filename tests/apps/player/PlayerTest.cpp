@@ -10,6 +10,7 @@ namespace miravo {
 namespace {
 
 using testing::Not;
+using testing::StartsWith;
 
 /// Runs the real program, in the test's folder.
 class PlayerTest : public AppTest {
@@ -175,13 +176,31 @@ TEST_F(PlayerTest, TheCameraLooksIntoTheParkUnlessAnotherSourceIsNamed) {
   EXPECT_EQ(atVideo, 0) << videoOutput << "played through to its start again";
 }
 
+TEST_F(PlayerTest, RandomInputPlaysTheSameStepsForTheSameSeed) {
+  const auto options =
+      Format("--headless --size 360x780 --scene '{0}' --cdn http://127.0.0.1:9 --monkey",
+             SourceFolder() / "tests/apps/player/scene/Buttons.scene");
+  const auto digest = [&](std::string_view seed) {
+    const auto [status, output] = Run(Format("{0} {1} 150", options, seed));
+    EXPECT_EQ(status, 0) << output;
+    const size_t at = output.find("digest is ");
+    return at == std::string::npos ? output : output.substr(at, 26);
+  };
+  const std::string first = digest("5");
+  EXPECT_THAT(first, StartsWith("digest is "));
+  EXPECT_EQ(digest("5"), first);
+  EXPECT_NE(digest("6"), first);
+}
+
 TEST_F(PlayerTest, SaysWhatIsMissingWhenItCannotStart) {
   WriteFile("t.tour", "frames 1");
   const std::pair<Outcome, const char*> cases[] = {
       {RunTour("tree", "__EGL_VENDOR_LIBRARY_FILENAMES=/none"), "install the packages libegl1"},
       {Run("", "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR"), "Use --headless"},
       {Run("--size 540"), "expected WIDTHxHEIGHT"},
-      {Run("--headless"), "requires --script"},
+      {Run("--headless"), "needs --script or --monkey"},
+      {Run("--headless --monkey 7 many"), "expected a whole number"},
+      {Run("--headless --monkey 7 1 --script t.tour"), "--script excludes --monkey"},
       {Run("--platform windows"), "windows not in {android,ios}"},
       {Run("--world atlantis"),
        "atlantis not in {magic,posters,venue,collectibles,tundrel1stAnniversary,game}"},

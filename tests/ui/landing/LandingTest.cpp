@@ -272,6 +272,8 @@ TEST_F(LandingTest, AStorybookWithoutTheServicesOfItsButtonsLogsWhatIsMissing) {
   _flags->isCollectibleOn = true;
   Open(false, false);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("binds no collectible services")));
+  // A visitor cannot press a start that has nothing behind it; a press by other means says why.
+  EXPECT_FALSE(ButtonAt(LandingUIPanelV2::StartButtonPath)->IsInteractable());
   ButtonAt(LandingUIPanelV2::StartButtonPath)->OnClick.Raise();
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("binds no AR start")));
   EXPECT_EQ(_login->logins, 0);
