@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace miravo {
 
 // What the process holds from the system now, as the system counts it, for checks that a repeated
@@ -8,6 +11,9 @@ namespace miravo {
 
 /// The threads of the process, this one included.
 int ThreadCount();
+
+/// The names that the threads of the process gave themselves, sorted.
+std::vector<std::string> ThreadNames();
 
 /// The files, sockets and pipes that the process holds open.
 int OpenFileCount();
