@@ -1,6 +1,9 @@
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -42,6 +45,24 @@ struct Host {
   }
 };
 
+/// Asks the server for a file that is not there, and waits for the answer: its threads are then
+/// all started, and a count of them holds.
+void AwaitServing(const LoopbackServer& server) {
+  const int connection = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(connection, 0);
+  sockaddr_in address{.sin_family = AF_INET,
+                      .sin_port = htons(static_cast<uint16_t>(server.Port()))};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const std::string_view request = "GET /nothing HTTP/1.0\r\n\r\n";
+  ASSERT_EQ(write(connection, request.data(), request.size()),
+            static_cast<ssize_t>(request.size()));
+  char answer[256];
+  while (read(connection, answer, sizeof answer) > 0) {
+  }
+  close(connection);
+}
+
 /// Creates the module with the resources that ship with it, starts it as a phone app does on the
 /// sample's magic world, served on loopback, until its landing page shows, and destroys it; and
 /// again. After each destroy the process holds as many objects, textures, threads and open files
@@ -54,6 +75,7 @@ TEST(ModuleCyclesTest, EachCreateAndDestroyGivesBackWhatItTook) {
   LoopbackServer server;
   ServeFolder(server, fs::canonical(MIRAVO_SAMPLE_CONTENT));
   server.Start();
+  AwaitServing(server);
   const fs::path folder = fs::temp_directory_path() / Format("miravo-module-cycles-{0}", getpid());
   fs::remove_all(folder);
   Host host;

@@ -44,7 +44,8 @@ Census Census::Take() {
                 .textures = Texture::Count(),
                 .threads = ThreadCount(),
                 .files = OpenFileCount(),
-                .bytes = AllocatedBytes()};
+                .bytes = AllocatedBytes(),
+                .threadNames = ThreadNames()};
   if (const Routines* routines = FindAppWide<Routines>()) census.routines = routines->Count();
   if (const SceneManager* scenes = FindAppWide<SceneManager>()) {
     AddPaths(scenes->SceneRoot(), census.sceneObjects);
@@ -62,7 +63,11 @@ std::vector<std::string> CountsThatDiffer(const Census& earlier, const Census& l
   compare("objects in memory", earlier.objects, later.objects);
   compare("routines under way", earlier.routines, later.routines);
   compare("textures", earlier.textures, later.textures);
-  compare("threads", earlier.threads, later.threads);
+  if (earlier.threads != later.threads) {
+    lines.push_back(Format("threads: {0}, then {1}; gone: {2}; new: {3}", earlier.threads,
+                           later.threads, Missing(earlier.threadNames, later.threadNames),
+                           Missing(later.threadNames, earlier.threadNames)));
+  }
   compare("open files", earlier.files, later.files);
   if (earlier.sceneObjects != later.sceneObjects) {
     lines.push_back(Format("scene objects: {0}, then {1}; gone: {2}; new: {3}",

@@ -22,11 +22,15 @@ struct Census {
   /// sorted.
   std::vector<std::string> sceneObjects;
 
+  /// The names of the threads, sorted.
+  std::vector<std::string> threadNames;
+
   static Census Take();
 };
 
 /// A line for each count of `later` that differs from `earlier` (memory aside), naming it with
-/// both numbers and, for scene objects, the paths that came or went. Empty when all are the same.
+/// both numbers and, for threads and scene objects, the names that came or went. Empty when all are
+/// the same.
 std::vector<std::string> CountsThatDiffer(const Census& earlier, const Census& later);
 
 /// A line if `later` holds more than `share` (0.05 for 5 %) more memory than `earlier`, else empty.

@@ -98,6 +98,7 @@ TEST(CyclesTest, VisitsGiveBackWhatTheyTook) {
       ASSERT_TRUE(runner.Play(Tour::Parse(Format("frames {0}", kSettlingFrames), "settling")));
       censuses.push_back(Census::Take());
       fmt::print("visit {} ({}): {}\n", visit + 1, world, Describe(censuses.back()));
+      std::fflush(stdout);
     }
   }
   fs::remove_all(phone);
