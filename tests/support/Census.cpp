@@ -11,6 +11,7 @@
 #include "platform/core/base/Process.h"
 #include "platform/core/lifetime/Object.h"
 #include "platform/core/loop/AppWide.h"
+#include "platform/core/loop/Workers.h"
 #include "platform/core/tasks/Routine.h"
 #include "platform/render/pictures/Texture.h"
 #include "platform/scene/SceneManager.h"
@@ -63,7 +64,16 @@ std::vector<std::string> CountsThatDiffer(const Census& earlier, const Census& l
   compare("objects in memory", earlier.objects, later.objects);
   compare("routines under way", earlier.routines, later.routines);
   compare("textures", earlier.textures, later.textures);
-  if (earlier.threads != later.threads) {
+  // The application's worker pool keeps the threads that the most jobs at once have needed, up
+  // to its bound: only the others must come back to their count.
+  const auto workers = [](const Census& census) {
+    return static_cast<int>(std::ranges::count(census.threadNames, Workers::kThreadName));
+  };
+  if (static_cast<size_t>(workers(later)) > Workers::MostThreads()) {
+    lines.push_back(Format("worker threads: {0}, over their bound of {1}", workers(later),
+                           Workers::MostThreads()));
+  }
+  if (earlier.threads - workers(earlier) != later.threads - workers(later)) {
     lines.push_back(Format("threads: {0}, then {1}; gone: {2}; new: {3}", earlier.threads,
                            later.threads, Missing(earlier.threadNames, later.threadNames),
                            Missing(later.threadNames, earlier.threadNames)));

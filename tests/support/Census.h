@@ -30,7 +30,8 @@ struct Census {
 
 /// A line for each count of `later` that differs from `earlier` (memory aside), naming it with
 /// both numbers and, for threads and scene objects, the names that came or went. Empty when all are
-/// the same.
+/// the same. The application's worker threads, which stay once started, only have to keep within
+/// their bound.
 std::vector<std::string> CountsThatDiffer(const Census& earlier, const Census& later);
 
 /// A line if `later` holds more than `share` (0.05 for 5 %) more memory than `earlier`, else empty.
