@@ -56,11 +56,10 @@ std::string Describe(const Census& census) {
 /// Visits of the sample worlds in turn, each from the host's home page into the world, through
 /// what a visitor does there (a photo where there is a camera), and back to the home page, with a
 /// census after each. A round visits every world once. After the last round the counts are those
-/// after the first (which downloaded every world), and the memory has grown by at most 5 % since
-/// the tenth of the visits.
+/// after the second, and the memory has grown by at most 5 % since the tenth of the visits.
 ///
 /// MIRAVO_CYCLE_WORLDS names the worlds and MIRAVO_CYCLES the visits, rounded up to whole rounds;
-/// two rounds by default.
+/// three rounds at least.
 TEST(CyclesTest, VisitsGiveBackWhatTheyTook) {
   const std::string names = Environment("MIRAVO_CYCLE_WORLDS", kDefaultWorlds);
   std::vector<std::string> worlds;
@@ -71,7 +70,7 @@ TEST(CyclesTest, VisitsGiveBackWhatTheyTook) {
   const size_t roundSize = worlds.size();
   const auto asked = ParseNumber<size_t>(Environment("MIRAVO_CYCLES", "0"));
   ASSERT_TRUE(asked) << "MIRAVO_CYCLES is a whole number";
-  const size_t rounds = std::max<size_t>(2, (*asked + roundSize - 1) / roundSize);
+  const size_t rounds = std::max<size_t>(3, (*asked + roundSize - 1) / roundSize);
   const size_t visits = rounds * roundSize;
 
   const fs::path phone = fs::temp_directory_path() / Format("miravo-cycles-{0}", getpid());
@@ -103,12 +102,14 @@ TEST(CyclesTest, VisitsGiveBackWhatTheyTook) {
   }
   fs::remove_all(phone);
 
-  const Census& first = censuses[roundSize - 1];
+  // The first round gives the terms and the permissions, downloads and collects, and may still be
+  // finishing that: the second is where every later one has to come back to.
+  const size_t settled = 2 * roundSize;
   const Census& last = censuses.back();
-  for (const std::string& line : CountsThatDiffer(first, last)) {
-    ADD_FAILURE() << "after visit " << visits << " against visit " << roundSize << ": " << line;
+  for (const std::string& line : CountsThatDiffer(censuses[settled - 1], last)) {
+    ADD_FAILURE() << "after visit " << visits << " against visit " << settled << ": " << line;
   }
-  const size_t tenth = std::max(roundSize, visits / 10);
+  const size_t tenth = std::max(settled, visits / 10);
   const std::string growth = MemoryGrowth(censuses[tenth - 1], last, kMostMemoryGrowth);
   EXPECT_EQ(growth, "") << "after visit " << visits << " against visit " << tenth;
 }
