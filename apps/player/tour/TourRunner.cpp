@@ -85,9 +85,9 @@ bool TourRunner::Run(const Tour& tour, const Options& options) {
   return runner.Play(tour, actions);
 }
 
-TourRunner::TourRunner(const Options& options, bool echoLog)
-    : _player(options, [this, echoLog](LogLevel level, std::string_view message) {
-        if (echoLog) Log::WriteToStandardError(level, message);
+TourRunner::TourRunner(const Options& options, LogLevel echoFrom)
+    : _player(options, [this, echoFrom](LogLevel level, std::string_view message) {
+        if (level >= echoFrom) Log::WriteToStandardError(level, message);
         const std::scoped_lock lock(_logMutex);
         _log.emplace_back(message);
       }) {}

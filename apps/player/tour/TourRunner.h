@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/base/Log.h"
 #include "platform/core/base/Math.h"
 #include "platform/widgets/input/Key.h"
 #include "player/Player.h"
@@ -20,9 +21,9 @@ class TourRunner {
   /// screenshot. A malformed step throws before the player starts.
   static bool Run(const Tour& tour, const Options& options);
 
-  /// A player of its own, for a caller that goes on from where a tour leaves it. With `echoLog`
-  /// false the module's log reaches the tour's log-waits only.
-  explicit TourRunner(const Options& options, bool echoLog = true);
+  /// A player of its own, for a caller that goes on from where a tour leaves it. The module's log
+  /// goes to standard error from `echoFrom` up; all of it reaches the tour's log-waits.
+  explicit TourRunner(const Options& options, LogLevel echoFrom = LogLevel::Info);
 
   /// Plays the steps on this runner's player, as `Run` does.
   bool Play(const Tour& tour);

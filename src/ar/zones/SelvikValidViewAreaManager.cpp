@@ -41,6 +41,9 @@ void SelvikValidViewAreaManager::Dispose() {
   _arStatusManager->OnTrackingStateChanged.Remove(
       this, &SelvikValidViewAreaManager::OnTrackingStateChanged);
   UnregisterValidViewAreas();
+  // The AR camera belongs to the project and outlasts the venue's scene: each visit would leave
+  // its collider there.
+  if (_validViewLensCollider) _validViewLensCollider->Owner().Destroy();
 }
 
 void SelvikValidViewAreaManager::SpawnLensCollider() {

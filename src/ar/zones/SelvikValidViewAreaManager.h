@@ -18,7 +18,7 @@ class ValidViewArea;
 /// volumes again, so that an area model made since counts; the list then holds the volumes that
 /// the lens collider touches at that moment. Volumes registered before the lens collider exists
 /// take it once it is spawned. A single instance of the venue storybook's scene, listening from
-/// `Initialize` to `Dispose`. Main thread only.
+/// `Initialize` to `Dispose`, which destroys the lens collider. Main thread only.
 class SelvikValidViewAreaManager
     : public Service<IValidViewAreaManager, IInitializable, IDisposable> {
  public:

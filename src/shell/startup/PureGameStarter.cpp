@@ -42,6 +42,12 @@ std::optional<Language> LanguageOf(const std::string& text) {
   return std::nullopt;
 }
 
+/// The debug canvas lives under the project's panel root, which outlasts the client-start scene
+/// that creates it: a run has one, however often that scene starts.
+struct RunDebugCanvas {
+  Ref<SceneObject> canvas;
+};
+
 std::string BuiltInBookShelf() { return Resources().Load<TextAsset>(kBuiltInBookShelf)->Text(); }
 
 /// The first storybook, in the bookshelf's order, that lists the world id in any letter case.
@@ -96,8 +102,10 @@ void PureGameStarter::CreateDebugCanvas() {
     // At the scene's top, injected: the screen reads the run's settings and the app version.
     _spawner->InstantiatePrefabResource(std::string(kManualEnvironmentCanvas));
   } else if (AppSymbols::Environment() != EnvironmentEnum::PRODUCTION) {
-    const auto canvas = _spawner->InstantiatePrefabResource(std::string(kDebugCanvas));
-    canvas->SetParent(_uiComponent->PanelRoot->Owner(), Keep::LocalPlacement);
+    auto& kept = AppWide<RunDebugCanvas>().canvas;
+    if (kept) return;
+    kept = _spawner->InstantiatePrefabResource(std::string(kDebugCanvas));
+    kept->SetParent(_uiComponent->PanelRoot->Owner(), Keep::LocalPlacement);
   }
 }
 

@@ -149,6 +149,14 @@ TEST_F(ValidViewAreaTest, OpeningTheLensViewAgainLeavesOneLensCollider) {
   EXPECT_FALSE(Zone("Fountain")->IsInside);
 }
 
+TEST_F(ValidViewAreaTest, TheLensColliderGoesWithTheVenuesSceneAndTheCameraStays) {
+  _manager->SpawnLensCollider();
+  _container->Dispose();
+  RunFrames();
+  ASSERT_TRUE(_cameras->camera);
+  EXPECT_EQ(LensColliders(), 0);
+}
+
 TEST_F(ValidViewAreaTest, PausingLeavesEveryZoneAndResumingReturnsToThoseStillInside) {
   _manager->SpawnLensCollider();
   ReportTracked();

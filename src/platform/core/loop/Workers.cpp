@@ -1,17 +1,16 @@
 #include "platform/core/loop/Workers.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 
 namespace miravo {
-namespace {
 
-/// Asking costs a read of the system's files, too much for every job.
-size_t MostThreads() {
+size_t Workers::MostThreads() {
+  // Asking costs a read of the system's files, too much for every job.
   static const size_t most = std::max(2u, std::thread::hardware_concurrency());
   return most;
 }
-
-}  // namespace
 
 void Workers::Submit(std::shared_ptr<Job> job) {
   const std::scoped_lock lock(_mutex);
@@ -36,6 +35,7 @@ void Workers::Stop() {
 }
 
 void Workers::Work() {
+  pthread_setname_np(pthread_self(), kThreadName);
   std::unique_lock lock(_mutex);
   while (true) {
     _changed.wait(lock, [this] { return !_queue.empty() || _isStopping; });

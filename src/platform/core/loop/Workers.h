@@ -14,9 +14,14 @@
 
 namespace miravo {
 
-/// The application's worker threads, which start as they are needed. Use `RunOnWorker`.
+/// The application's worker threads, which start as they are needed, up to one a core, and stay
+/// until it ends. They are named `kThreadName`. Use `RunOnWorker`.
 class Workers {
  public:
+  static constexpr const char* kThreadName = "miravo-worker";
+  /// How many threads there may be.
+  static size_t MostThreads();
+
   /// Created and destroyed on the main thread.
   class Job {
    public:
