@@ -109,25 +109,21 @@ void AreaTrackingTick(benchmark::State& state) {
 }
 BENCHMARK(AreaTrackingTick);
 
-/// Shows that the counter counts: one allocation an iteration.
-void OneAllocation(benchmark::State& state) {
-  const AllocationCounter counter(state);
-  for (auto _ : state) benchmark::DoNotOptimize(std::make_unique<int>(1));
-}
-BENCHMARK(OneAllocation);
-
 const RegisterFigure kDirections({.title = "Allocations in a frame's two direction look-ups",
                                   .benchmark = "EffectDirections",
                                   .counter = "allocations",
-                                  .atMost = 0});
+                                  .atMost = 0,
+                                  .beside = "OneAllocation:allocations"});
 const RegisterFigure kTick({.title = "Allocations in a frame's AR status poll",
                             .benchmark = "ArStatusTick",
                             .counter = "allocations",
-                            .atMost = 0});
+                            .atMost = 0,
+                            .beside = "OneAllocation:allocations"});
 const RegisterFigure kTracking({.title = "Allocations in a frame's area tracking tick, scanning",
                                 .benchmark = "AreaTrackingTick",
                                 .counter = "allocations",
-                                .atMost = 0});
+                                .atMost = 0,
+                                .beside = "OneAllocation:allocations"});
 
 }  // namespace
 }  // namespace miravo
