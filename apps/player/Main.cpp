@@ -50,10 +50,15 @@ void DeclareOptions(CLI::App& commandLine, Options& options) {
                                  "Run a tour, then exit: 0 if every step held, else 1")
                      ->check(CLI::ExistingFile)
                      ->option_text("FILE");
+  auto* headless = commandLine
+                       .add_flag("--headless", options.isHeadless,
+                                 "No window: the tour runs in steps of 1/60 s, as fast as it can")
+                       ->needs(script);
   commandLine
-      .add_flag("--headless", options.isHeadless,
-                "No window: the tour runs in steps of 1/60 s, as fast as it can")
-      ->needs(script);
+      .add_flag("--real-time", options.isRealTime,
+                "With --headless: frames sixty a second by the wall clock, as a phone's display "
+                "paces them (for timing a run)")
+      ->needs(headless);
   commandLine
       .add_option("--world", options.world,
                   "The storybook's world: magic (default), posters, venue, "
