@@ -500,23 +500,59 @@ void StockSiftFindsThePoster(benchmark::State& state) {
 }
 BENCHMARK(StockSiftFindsThePoster)->Unit(benchmark::kMillisecond);
 
-/// Less than any stock SIFT localisation of the plaza costs: only the library's SIFT features of
-/// the same picture, with no matching against a map and no pose.
-void StockSiftFeaturesOfThePlaza(benchmark::State& state) {
+/// The stock way to find the camera in the plaza from the same picture, against the same map:
+/// the library's SIFT features of the photo, matched against the map's by a forest of k-d trees
+/// and the ratio test, and a pose by RANSAC from the matched points.
+void StockSiftFindsThePlaza(benchmark::State& state) {
   const StudioScope studio;
   tracking::KeepVisionOnCallingThreads();
+  const tracking::DatasetTarget& map = PlazaTarget();
+  std::vector<cv::Point3f> mapPoints;
+  // The map's points are in the library's axes, as the photos that made it were posed.
+  for (const auto& feature : map.features) {
+    mapPoints.emplace_back(feature.point.x, feature.point.y, feature.point.z);
+  }
+  cv::Mat mapFeatures;
+  cv::Mat(static_cast<int>(map.features.size()), map.descriptorBytes, CV_8U,
+          const_cast<uint8_t*>(map.descriptors.data()))
+      .convertTo(mapFeatures, CV_32F);
+  const auto matcher = cv::FlannBasedMatcher::create();
+  matcher->add(mapFeatures);
+  matcher->train();
+
+  const CameraFrame& frame = TurningFrames()[0];
+  const cv::Mat photo = MatOf(frame.image);
+  const cv::Matx33d lens(frame.intrinsics.fx, 0, frame.intrinsics.cx, 0, frame.intrinsics.fy,
+                         frame.intrinsics.cy, 0, 0, 1);
   const auto sift = cv::SIFT::create();
-  const cv::Mat photo = MatOf(TurningFrames()[0].image);
-  size_t found = 0;
+  size_t inliers = 0;
   for (auto _ : state) {
     std::vector<cv::KeyPoint> points;
     cv::Mat features;
     sift->detectAndCompute(photo, cv::noArray(), points, features);
-    found = points.size();
+    std::vector<std::vector<cv::DMatch>> pairs;
+    matcher->knnMatch(features, pairs, 2);
+    std::vector<cv::Point3f> world;
+    std::vector<cv::Point2f> seen;
+    for (const auto& pair : pairs) {
+      if (pair.size() < 2 || pair[0].distance > 0.8f * pair[1].distance) continue;
+      world.push_back(mapPoints[pair[0].trainIdx]);
+      seen.push_back(points[pair[0].queryIdx].pt);
+    }
+    cv::Vec3d rotation;
+    cv::Vec3d position;
+    std::vector<int> fitting;
+    if (world.size() >= 6) {
+      cv::solvePnPRansac(world, seen, lens, cv::noArray(), rotation, position, false, 2000, 4.0,
+                         0.99, fitting);
+    }
+    inliers = fitting.size();
   }
-  state.counters["features"] = static_cast<double>(found);
+  state.counters["inliers"] = static_cast<double>(inliers);
+  // Found, if less surely than by the tracker, which asks 40 points that fit closely.
+  if (inliers < 15) state.SkipWithError("Stock SIFT did not find the plaza.");
 }
-BENCHMARK(StockSiftFeaturesOfThePlaza)->Unit(benchmark::kMillisecond);
+BENCHMARK(StockSiftFindsThePlaza)->Unit(benchmark::kMillisecond);
 
 const RegisterFigure kPosterTracked({.title = "Poster: frames in view not tracked on a walk (%)",
                                      .benchmark = "FollowThePoster",
@@ -556,11 +592,10 @@ const RegisterFigure kPosterSearch(
      .benchmark = "DetectThePoster",
      .baseline = "StockSiftFindsThePoster",
      .atMost = 1.0 / 3});
-const RegisterFigure kPlazaSearch(
-    {.title = "Plaza: a search of a whole picture, over SIFT's features",
-     .benchmark = "DetectThePlaza",
-     .baseline = "StockSiftFeaturesOfThePlaza",
-     .atMost = 0.5});
+const RegisterFigure kPlazaSearch({.title = "Plaza: a search of a whole picture, over stock SIFT's",
+                                   .benchmark = "DetectThePlaza",
+                                   .baseline = "StockSiftFindsThePlaza",
+                                   .atMost = 0.5});
 
 }  // namespace
 }  // namespace miravo
