@@ -476,8 +476,11 @@ void StockSiftFindsThePoster(benchmark::State& state) {
   const auto sift = cv::SIFT::create();
   std::vector<cv::KeyPoint> posterPoints;
   cv::Mat posterFeatures;
-  Studio();  // The poster's lettering needs the running application's fonts.
-  sift->detectAndCompute(GreyOf(Poster().Picture()), cv::noArray(), posterPoints, posterFeatures);
+  static const auto* poster = [] {
+    Studio();  // The poster's lettering needs the running application's fonts.
+    return new cv::Mat(GreyOf(Poster().Picture()));
+  }();
+  sift->detectAndCompute(*poster, cv::noArray(), posterPoints, posterFeatures);
   const cv::Mat photo = MatOf(SwayingFrames()[0].image);
   const cv::BFMatcher matcher(cv::NORM_L2);
   cv::Mat homography;
