@@ -77,6 +77,13 @@ ParkStudio& Studio() {
   return *StudioSlot();
 }
 
+/// A walk begins in a park that has drawn no frame, so that its pictures' noise is the same
+/// whether or not the target was made in this park first.
+void StartTheParkAfresh() {
+  StudioSlot().reset();
+  Studio();
+}
+
 /// Opens each benchmark of the park, before anything that takes a picture of it.
 struct StudioScope {
   StudioScope() = default;
@@ -260,6 +267,7 @@ std::array<glm::dvec2, 4> Corners(const TargetPose& pose, const CameraIntrinsics
 Walked WalkToThePoster() {
   tracking::KeepVisionOnCallingThreads();
   ImageTargetTracker tracker(PosterTarget());
+  StartTheParkAfresh();
   Runner runner(tracker);
   Walked walked;
   std::vector<std::vector<glm::dvec2>> corners(4);
@@ -291,6 +299,7 @@ Vec3 CameraInArea(const TargetPose& pose) { return glm::inverse(pose.rotation) *
 Walked WalkThroughThePlaza() {
   tracking::KeepVisionOnCallingThreads();
   tracking::AreaTracker tracker(PlazaTarget());
+  StartTheParkAfresh();
   Walked walked;
   {
     Runner runner(tracker);
