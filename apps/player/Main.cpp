@@ -79,6 +79,11 @@ void DeclareOptions(CLI::App& commandLine, Options& options) {
     }
   });
   commandLine
+      .add_flag("--real-time", options.isRealTime,
+                "With --headless: frames sixty a second by the wall clock, as a phone's display "
+                "paces them (for timing a run)")
+      ->needs(headless);
+  commandLine
       .add_option("--world", options.world,
                   "The storybook's world: magic (default), posters, venue, "
                   "collectibles, tundrel1stAnniversary or game")

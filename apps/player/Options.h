@@ -25,6 +25,8 @@ struct PixelSize {
 struct Options {
   PixelSize size{540, 1170};
   bool isHeadless = false;
+  /// Headless frames paced as a phone's display paces them: sixty a second by the wall clock.
+  bool isRealTime = false;
   std::optional<std::filesystem::path> script;
   std::optional<MonkeyChoice> monkey;
   /// A scene to show instead of the module. The assets that it names are looked for beside it,

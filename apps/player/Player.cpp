@@ -104,7 +104,8 @@ void DescribePhone(Screen& screen, PixelSize size) {
 }  // namespace
 
 Player::Player(const Options& options, LogSink logSink)
-    : _display(options.isHeadless ? OpenHeadlessDisplay() : OpenWindow(options.size)),
+    : _display(options.isHeadless ? OpenHeadlessDisplay(options.isRealTime)
+                                  : OpenWindow(options.size)),
       _application(std::move(logSink)) {
   const auto resources = Make<PlayerResources>(options);
   SetResources(resources);

@@ -3,6 +3,7 @@
 #include "ar/state/ArStatusManager.h"
 #include "ar/state/SystemStateManager.h"
 #include "hostbridge/messaging/HostLifeCycleEventSignalBus.h"
+#include "platform/core/base/Log.h"
 #include "platform/core/loop/Application.h"
 #include "platform/core/loop/Waits.h"
 #include "platform/render/drawing/Camera.h"
@@ -59,8 +60,14 @@ class Plaza {
       Make<EffectDirectionProvider>(Make<SettingLoader>(), _cameras);
 };
 
+/// The services log as they start, and the tracking tick warns of the session it runs without,
+/// once a benchmark: the table of figures would drown in it.
+const LogSink kErrorsOnly = [](LogLevel level, std::string_view message) {
+  if (level >= LogLevel::Error) Log::WriteToStandardError(level, message);
+};
+
 void EffectDirections(benchmark::State& state) {
-  const Application application;
+  const Application application(kErrorsOnly);
   const Plaza plaza;
   const auto& provider = *plaza.Provider();
   if (provider.GetSignageDirection() != SignageDirection::Right) {
@@ -78,7 +85,7 @@ BENCHMARK(EffectDirections);
 
 /// The area editions' per-frame poll, which asks for both directions and announces a change.
 void ArStatusTick(benchmark::State& state) {
-  const Application application;
+  const Application application(kErrorsOnly);
   const Plaza plaza;
   const auto status = Make<ArStatusManager>(plaza.Provider(), Make<SystemStateManager>());
   status->OnTick();
@@ -92,7 +99,7 @@ BENCHMARK(ArStatusTick);
 /// The tick reads only the AR status and the system state; the session, the factory, the data
 /// provider, the magic tracking and the cleaner are not needed for it.
 void AreaTrackingTick(benchmark::State& state) {
-  const Application application;
+  const Application application(kErrorsOnly);
   const Plaza plaza;
   const auto status = Make<ArStatusManager>(plaza.Provider(), Make<SystemStateManager>());
   const auto tracking = Make<AreaTargetTrackingService>(
@@ -109,25 +116,21 @@ void AreaTrackingTick(benchmark::State& state) {
 }
 BENCHMARK(AreaTrackingTick);
 
-/// Shows that the counter counts: one allocation an iteration.
-void OneAllocation(benchmark::State& state) {
-  const AllocationCounter counter(state);
-  for (auto _ : state) benchmark::DoNotOptimize(std::make_unique<int>(1));
-}
-BENCHMARK(OneAllocation);
-
 const RegisterFigure kDirections({.title = "Allocations in a frame's two direction look-ups",
                                   .benchmark = "EffectDirections",
                                   .counter = "allocations",
-                                  .atMost = 0});
+                                  .atMost = 0,
+                                  .beside = "OneAllocation:allocations"});
 const RegisterFigure kTick({.title = "Allocations in a frame's AR status poll",
                             .benchmark = "ArStatusTick",
                             .counter = "allocations",
-                            .atMost = 0});
+                            .atMost = 0,
+                            .beside = "OneAllocation:allocations"});
 const RegisterFigure kTracking({.title = "Allocations in a frame's area tracking tick, scanning",
                                 .benchmark = "AreaTrackingTick",
                                 .counter = "allocations",
-                                .atMost = 0});
+                                .atMost = 0,
+                                .beside = "OneAllocation:allocations"});
 
 }  // namespace
 }  // namespace miravo

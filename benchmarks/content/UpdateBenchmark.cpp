@@ -272,9 +272,10 @@ void CurlAndMd5sum(benchmark::State& state) {
 BENCHMARK(CurlAndMd5sum)->UseManualTime()->Iterations(1)->Repetitions(3);
 
 void Md5sum(benchmark::State& state) {
+  // First, since the content, which it may be the first to ask for, is made in a session.
+  const Session session;
   const auto folder = DeviceFolder() / "Download/park/Asset";
   if (!std::filesystem::exists(folder / ("b" + std::to_string(kBundles - 1)))) {
-    const Session session;
     Visit(DeviceFolder()).Run(state);
   }
   for (auto _ : state) state.SetIterationTime(TimeCommand(Md5sumCommand(folder)));

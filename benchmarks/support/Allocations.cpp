@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 #include "support/Figures.h"
@@ -27,5 +28,17 @@ AllocationCounter::~AllocationCounter() {
   const auto count = static_cast<double>(allocations - _before);
   _state.counters["allocations"] = benchmark::Counter(count, benchmark::Counter::kAvgIterations);
 }
+
+namespace {
+
+/// Shows that the counter counts, beside every figure that reads none: one allocation an
+/// iteration.
+void OneAllocation(benchmark::State& state) {
+  const AllocationCounter counter(state);
+  for (auto _ : state) benchmark::DoNotOptimize(std::make_unique<int>(1));
+}
+BENCHMARK(OneAllocation);
+
+}  // namespace
 
 }  // namespace miravo

@@ -17,6 +17,9 @@ struct Figure {
   /// ...or the value of this counter.
   std::string counter{};
   double atMost = 0;
+  /// For a counter, other values of the same run printed beside it, that it stands against,
+  /// separated by commas: each "COUNTER" of the same benchmark, or "BENCHMARK:COUNTER".
+  std::string beside{};
 };
 
 struct RegisterFigure {

@@ -31,7 +31,8 @@ class Display {
 
 /// A window, with the mouse as a finger and with sound.
 std::unique_ptr<Display> OpenWindow(PixelSize screenSize);
-/// No window, and runs that are the same every time.
-std::unique_ptr<Display> OpenHeadlessDisplay();
+/// No window, and runs that are the same every time. In real time frames come sixty a second by
+/// the wall clock instead of as fast as they run; their steps stay 1/60 s.
+std::unique_ptr<Display> OpenHeadlessDisplay(bool isRealTime = false);
 
 }  // namespace miravo

@@ -1,3 +1,5 @@
+#include <opencv2/calib3d.hpp>
+#include <opencv2/features2d.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/video/tracking.hpp>
 
@@ -5,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
 
 #include "platform/core/base/DateTime.h"
 #include "platform/core/base/Format.h"
@@ -61,10 +64,33 @@ class ParkStudio {
   std::optional<Park> _park;
 };
 
-ParkStudio& Studio() {
-  static auto* studio = new ParkStudio();
-  return *studio;
+std::optional<ParkStudio>& StudioSlot() {
+  static std::optional<ParkStudio> studio;
+  return studio;
 }
+
+/// Made when first needed in a benchmark, and ended with it by its `StudioScope`: the studio's
+/// application may not run beside another benchmark's. A fresh park also draws the same noise
+/// whatever ran before it.
+ParkStudio& Studio() {
+  if (!StudioSlot()) StudioSlot().emplace();
+  return *StudioSlot();
+}
+
+/// A walk begins in a park that has drawn no frame, so that its pictures' noise is the same
+/// whether or not the target was made in this park first.
+void StartTheParkAfresh() {
+  StudioSlot().reset();
+  Studio();
+}
+
+/// Opens each benchmark of the park, before anything that takes a picture of it.
+struct StudioScope {
+  StudioScope() = default;
+  StudioScope(const StudioScope&) = delete;
+  StudioScope& operator=(const StudioScope&) = delete;
+  ~StudioScope() { StudioSlot().reset(); }
+};
 
 /// Where `point` of the park shows in a picture taken from `camera`, or none behind it.
 std::optional<glm::dvec2> Project(const ParkCamera::Pose& camera, Vec3 point) {
@@ -241,6 +267,7 @@ std::array<glm::dvec2, 4> Corners(const TargetPose& pose, const CameraIntrinsics
 Walked WalkToThePoster() {
   tracking::KeepVisionOnCallingThreads();
   ImageTargetTracker tracker(PosterTarget());
+  StartTheParkAfresh();
   Runner runner(tracker);
   Walked walked;
   std::vector<std::vector<glm::dvec2>> corners(4);
@@ -272,6 +299,7 @@ Vec3 CameraInArea(const TargetPose& pose) { return glm::inverse(pose.rotation) *
 Walked WalkThroughThePlaza() {
   tracking::KeepVisionOnCallingThreads();
   tracking::AreaTracker tracker(PlazaTarget());
+  StartTheParkAfresh();
   Walked walked;
   {
     Runner runner(tracker);
@@ -315,6 +343,7 @@ void Report(benchmark::State& state, const Walked& walked) {
 }
 
 void FollowThePoster(benchmark::State& state) {
+  const StudioScope studio;
   Walked walked;
   for (auto _ : state) walked = WalkToThePoster();
   Report(state, walked);
@@ -322,6 +351,7 @@ void FollowThePoster(benchmark::State& state) {
 BENCHMARK(FollowThePoster)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 void FollowThePlaza(benchmark::State& state) {
+  const StudioScope studio;
   Walked walked;
   for (auto _ : state) walked = WalkThroughThePlaza();
   Report(state, walked);
@@ -359,6 +389,7 @@ cv::Mat MatOf(const tracking::CameraImage& grey) {
 
 /// A plain pyramidal Lucas-Kanade step of 200 points, with the library's defaults.
 void FollowPointsByOpticalFlow(benchmark::State& state) {
+  const StudioScope studio;
   const auto& frames = SwayingFrames();
   std::vector<cv::Point2f> points;
   cv::goodFeaturesToTrack(MatOf(frames[0].image), points, 200, 0.01, 8);
@@ -400,16 +431,140 @@ void FollowOneFrame(benchmark::State& state, ITargetTracker& tracker,
 }
 
 void FollowThePosterOneFrame(benchmark::State& state) {
+  const StudioScope studio;
   ImageTargetTracker tracker(PosterTarget());
   FollowOneFrame(state, tracker, SwayingFrames());
 }
 BENCHMARK(FollowThePosterOneFrame)->Unit(benchmark::kMicrosecond);
 
 void FollowThePlazaOneFrame(benchmark::State& state) {
+  const StudioScope studio;
   tracking::AreaTracker tracker(PlazaTarget());
   FollowOneFrame(state, tracker, TurningFrames());
 }
 BENCHMARK(FollowThePlazaOneFrame)->Unit(benchmark::kMicrosecond);
+
+/// A search for a target over a whole picture, as the session runs it on a worker.
+void Detect(benchmark::State& state, const ITargetTracker& tracker, const CameraFrame& frame) {
+  tracking::KeepVisionOnCallingThreads();
+  bool isFound = false;
+  for (auto _ : state) isFound = tracker.Detect(frame).has_value();
+  if (!isFound) state.SkipWithError("The target was not found.");
+}
+
+/// The poster from a metre away.
+void DetectThePoster(benchmark::State& state) {
+  const StudioScope studio;
+  const ImageTargetTracker tracker(PosterTarget());
+  Detect(state, tracker, SwayingFrames()[0]);
+}
+BENCHMARK(DetectThePoster)->Unit(benchmark::kMillisecond);
+
+/// The plaza, from where the walk with the turn starts.
+void DetectThePlaza(benchmark::State& state) {
+  const StudioScope studio;
+  const tracking::AreaTracker tracker(PlazaTarget());
+  Detect(state, tracker, TurningFrames()[0]);
+}
+BENCHMARK(DetectThePlaza)->Unit(benchmark::kMillisecond);
+
+cv::Mat GreyOf(const Bitmap& picture) {
+  const Bitmap rgba = picture.ConvertedTo(PixelFormat::Rgba8);
+  const auto bytes = rgba.Bytes();
+  const cv::Mat colour(rgba.Height(), rgba.Width(), CV_8UC4, const_cast<uint8_t*>(bytes.data()));
+  cv::Mat grey;
+  cv::cvtColor(colour, grey, cv::COLOR_RGBA2GRAY);
+  return grey;
+}
+
+/// The stock way to find the poster in the same picture: the library's SIFT features of the
+/// photo, matched against the poster's by the ratio test, and a homography by RANSAC.
+void StockSiftFindsThePoster(benchmark::State& state) {
+  const StudioScope studio;
+  tracking::KeepVisionOnCallingThreads();
+  const auto sift = cv::SIFT::create();
+  std::vector<cv::KeyPoint> posterPoints;
+  cv::Mat posterFeatures;
+  static const auto* poster = [] {
+    Studio();  // The poster's lettering needs the running application's fonts.
+    return new cv::Mat(GreyOf(Poster().Picture()));
+  }();
+  sift->detectAndCompute(*poster, cv::noArray(), posterPoints, posterFeatures);
+  const cv::Mat photo = MatOf(SwayingFrames()[0].image);
+  const cv::BFMatcher matcher(cv::NORM_L2);
+  cv::Mat homography;
+  for (auto _ : state) {
+    std::vector<cv::KeyPoint> points;
+    cv::Mat features;
+    sift->detectAndCompute(photo, cv::noArray(), points, features);
+    std::vector<std::vector<cv::DMatch>> pairs;
+    matcher.knnMatch(features, posterFeatures, pairs, 2);
+    std::vector<cv::Point2f> from;
+    std::vector<cv::Point2f> to;
+    for (const auto& pair : pairs) {
+      if (pair.size() < 2 || pair[0].distance > 0.75f * pair[1].distance) continue;
+      from.push_back(posterPoints[pair[0].trainIdx].pt);
+      to.push_back(points[pair[0].queryIdx].pt);
+    }
+    homography = from.size() >= 4 ? cv::findHomography(from, to, cv::RANSAC, 3) : cv::Mat();
+  }
+  if (homography.empty()) state.SkipWithError("Stock SIFT did not find the poster.");
+}
+BENCHMARK(StockSiftFindsThePoster)->Unit(benchmark::kMillisecond);
+
+/// The stock way to find the camera in the plaza from the same picture, against the same map:
+/// the library's SIFT features of the photo, matched against the map's by a forest of k-d trees
+/// and the ratio test, and a pose by RANSAC from the matched points.
+void StockSiftFindsThePlaza(benchmark::State& state) {
+  const StudioScope studio;
+  tracking::KeepVisionOnCallingThreads();
+  const tracking::DatasetTarget& map = PlazaTarget();
+  std::vector<cv::Point3f> mapPoints;
+  // The map's points are in the library's axes, as the photos that made it were posed.
+  for (const auto& feature : map.features) {
+    mapPoints.emplace_back(feature.point.x, feature.point.y, feature.point.z);
+  }
+  cv::Mat mapFeatures;
+  cv::Mat(static_cast<int>(map.features.size()), map.descriptorBytes, CV_8U,
+          const_cast<uint8_t*>(map.descriptors.data()))
+      .convertTo(mapFeatures, CV_32F);
+  const auto matcher = cv::FlannBasedMatcher::create();
+  matcher->add(mapFeatures);
+  matcher->train();
+
+  const CameraFrame& frame = TurningFrames()[0];
+  const cv::Mat photo = MatOf(frame.image);
+  const cv::Matx33d lens(frame.intrinsics.fx, 0, frame.intrinsics.cx, 0, frame.intrinsics.fy,
+                         frame.intrinsics.cy, 0, 0, 1);
+  const auto sift = cv::SIFT::create();
+  size_t inliers = 0;
+  for (auto _ : state) {
+    std::vector<cv::KeyPoint> points;
+    cv::Mat features;
+    sift->detectAndCompute(photo, cv::noArray(), points, features);
+    std::vector<std::vector<cv::DMatch>> pairs;
+    matcher->knnMatch(features, pairs, 2);
+    std::vector<cv::Point3f> world;
+    std::vector<cv::Point2f> seen;
+    for (const auto& pair : pairs) {
+      if (pair.size() < 2 || pair[0].distance > 0.8f * pair[1].distance) continue;
+      world.push_back(mapPoints[pair[0].trainIdx]);
+      seen.push_back(points[pair[0].queryIdx].pt);
+    }
+    cv::Vec3d rotation;
+    cv::Vec3d position;
+    std::vector<int> fitting;
+    if (world.size() >= 6) {
+      cv::solvePnPRansac(world, seen, lens, cv::noArray(), rotation, position, false, 2000, 4.0,
+                         0.99, fitting);
+    }
+    inliers = fitting.size();
+  }
+  state.counters["inliers"] = static_cast<double>(inliers);
+  // Found, if less surely than by the tracker, which asks 40 points that fit closely.
+  if (inliers < 15) state.SkipWithError("Stock SIFT did not find the plaza.");
+}
+BENCHMARK(StockSiftFindsThePlaza)->Unit(benchmark::kMillisecond);
 
 const RegisterFigure kPosterTracked({.title = "Poster: frames in view not tracked on a walk (%)",
                                      .benchmark = "FollowThePoster",
@@ -443,6 +598,16 @@ const RegisterFigure kPlazaCost({.title = "Plaza: a frame of following, over LK 
                                  .benchmark = "FollowThePlazaOneFrame",
                                  .baseline = "FollowPointsByOpticalFlow",
                                  .atMost = 3});
+
+const RegisterFigure kPosterSearch(
+    {.title = "Poster: a search of a whole picture, over stock SIFT's",
+     .benchmark = "DetectThePoster",
+     .baseline = "StockSiftFindsThePoster",
+     .atMost = 1.0 / 3});
+const RegisterFigure kPlazaSearch({.title = "Plaza: a search of a whole picture, over stock SIFT's",
+                                   .benchmark = "DetectThePlaza",
+                                   .baseline = "StockSiftFindsThePlaza",
+                                   .atMost = 0.5});
 
 }  // namespace
 }  // namespace miravo

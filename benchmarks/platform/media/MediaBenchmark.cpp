@@ -221,7 +221,8 @@ BENCHMARK(LongRecording)->Iterations(1)->Repetitions(1);
 const RegisterFigure kMixing({.title = "Allocations in a frame that mixes 8 sounds",
                               .benchmark = "MixEightSources",
                               .counter = "allocations",
-                              .atMost = 0});
+                              .atMost = 0,
+                              .beside = "OneAllocation:allocations"});
 const RegisterFigure kRecording(
     {.title = "Main thread's time on a frame while recording, to without",
      .benchmark = "RecordedLensViewFrames",

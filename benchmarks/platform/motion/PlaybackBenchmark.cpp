@@ -49,7 +49,8 @@ BENCHMARK(Playback);
 const RegisterFigure kFigure({.title = "Allocations in a frame of 300 animators, timelines, tweens",
                               .benchmark = "Playback",
                               .counter = "allocations",
-                              .atMost = 0});
+                              .atMost = 0,
+                              .beside = "OneAllocation:allocations"});
 
 }  // namespace
 }  // namespace miravo

@@ -67,7 +67,8 @@ BENCHMARK_CAPTURE(Scenery, Unwatched, Look::Plain, Drawing::OnDemand)->UseRealTi
 const RegisterFigure kAllocations({.title = "Allocations in a frame of meshes, particles and bloom",
                                    .benchmark = "Scenery/Glowing",
                                    .counter = "allocations",
-                                   .atMost = 0});
+                                   .atMost = 0,
+                                   .beside = "OneAllocation:allocations"});
 const RegisterFigure kUnwatched({.title = "A frame that nobody looks at, over one that is drawn",
                                  .benchmark = "Scenery/Unwatched",
                                  .baseline = "Scenery/Plain",

@@ -31,7 +31,8 @@ BENCHMARK(IdleFrame);
 const RegisterFigure kFigure({.title = "Allocations in a frame over 1,000 idle components",
                               .benchmark = "IdleFrame",
                               .counter = "allocations",
-                              .atMost = 0});
+                              .atMost = 0,
+                              .beside = "OneAllocation:allocations"});
 
 }  // namespace
 }  // namespace miravo

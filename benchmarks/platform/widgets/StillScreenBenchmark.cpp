@@ -133,7 +133,8 @@ const RegisterFigure kRebuilds(
 const RegisterFigure kAllocations({.title = "Allocations in a frame of those widgets",
                                    .benchmark = "StillWidgets",
                                    .counter = "allocations",
-                                   .atMost = 0});
+                                   .atMost = 0,
+                                   .beside = "OneAllocation:allocations"});
 
 const RegisterFigure kTime({.title = "A frame of those widgets over plain textured quads",
                             .benchmark = "StillWidgets",
