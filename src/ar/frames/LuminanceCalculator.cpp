@@ -70,6 +70,7 @@ void LuminanceCalculator::Tick() {
 }
 
 Task<> LuminanceCalculator::ReadBack() {
+  // The read-back is asked for as one half-float texel, so no other texel size can come back.
   Bitmap texel;
   try {
     texel = co_await _texture->ReadPixelsAsync(PixelFormat::RHalf,

@@ -511,6 +511,8 @@ void RududAvurLensViewUIPanel::OnHalfDeckClosed() {
 }
 
 void RududAvurLensViewUIPanel::LimitHalfDeckHeight(const PointerEvent& event) {
+  // The sheet follows the finger as the stand-alone deck does: a sheet that only jumped to its
+  // limits would leave the visitor's drag unanswered.
   if (_uiPanel->infoHalfDeckRt) FollowHalfDeckDrag(*_uiPanel->infoHalfDeckRt, event, DragLimits());
 }
 
