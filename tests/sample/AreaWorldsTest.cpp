@@ -248,10 +248,12 @@ TEST_F(AreaWorldsTest, TheLensViewPagesFindTheirTextsInTheirWorldsAndTheVenuesSi
     std::string world;
     std::vector<std::string> pages;
   };
-  for (const Case& c : {Case{"magic",
-                             {"UI/Panels/RududAvurLensViewPage.prefab",
-                              "UI/Panels/ChooseMagicPanel.prefab", "UI/Shared/MagicCard.prefab"}},
-                        Case{"venue", {"UI/Panels/SelvikLensViewPage.prefab"}}}) {
+  for (const Case& c :
+       {Case{"magic",
+             {"UI/Panels/RududAvurLensViewPage.prefab", "UI/Panels/ChooseMagicPanel.prefab",
+              "UI/Shared/MagicCard.prefab"}},
+        Case{"venue",
+             {"UI/Panels/SelvikLensViewPage.prefab", "UI/Panels/SelvikIntroductionPage.prefab"}}}) {
     SCOPED_TRACE(c.world);
     const AreaWorld area(SourceFolder(), c.world);
     std::set<std::string> tags;

@@ -120,6 +120,7 @@ TEST_F(ScreenTemplatesTest, EachScreenHasTheChildrenAndTagsThatItsPanelBindsBy) 
        {"CollectibleCompletePage_CheckItNowButton", "CollectibleCompletePage_CloseButton"}},
       {"UI/Panels/CollectibleLoadingPage.prefab", {}, {"Loading_CollectibleItem"}},
       {"UI/Panels/OutOfRangePage.prefab", {"Container/Bottom/ButtonObj/Button"}, {}},
+      {"UI/Panels/SelvikIntroductionPage.prefab", {}, {"CloseButton"}},
       {"UI/Panels/FilterLocationMapPage.prefab",
        {"Container/SafeArea/Content/ButtonGroup/CloseBtn",
         "Container/SafeArea/Content/TitleGroup/DescriptionText",

@@ -40,6 +40,7 @@ Task<AreaTargetTrackable> AreaTargetFactory::Instantiate(Ref<AreaTargetModel> mo
     throw InvalidDataError(
         Format("The area target \"{0}\" of \"{1}\" did not load.", targetName, dataset));
   }
+  // The target's observer raises found and lost itself: no event component is added beside it.
   const Ref<SceneObject> targetObject = target->gameObject();
   try {
     const Ref<SceneObject> baseModel =

@@ -28,17 +28,20 @@ void OverlayQuadScaler::SetAbsoluteDistance(float distance) {
   SetDistance(depth == 0 ? 0 : (distance - _targetCamera->nearPlane) / depth);
 }
 
-void OverlayQuadScaler::OnUpdate() {
-  if (!_targetCamera) return;
+std::pair<Vec3, Vec3> OverlayQuadScaler::GetFrustomCornerAndCenter(float distance) const {
   const Transform& camera = _targetCamera->GetTransform();
-  const auto corners = _targetCamera->FrustumCorners(AbsoluteDistance());
+  const auto corners = _targetCamera->FrustumCorners(distance);
   const Vec3 corner = camera.TransformPoint(corners[0]);
   const Vec3 opposite = camera.TransformPoint(corners[2]);
-  const Vec3 centre = (corner + opposite) * 0.5F;
+  return {corner, (corner + opposite) * 0.5F};
+}
 
+void OverlayQuadScaler::OnUpdate() {
+  if (!_targetCamera) return;
+  const auto [corner, centre] = GetFrustomCornerAndCenter(AbsoluteDistance());
   Transform& own = GetTransform();
   own.SetPosition(centre);
-  own.SetRotation(camera.Rotation());
+  own.SetRotation(_targetCamera->GetTransform().Rotation());
   own.SetLocalScale(Vec3(1));
   const Vec3 half = own.InverseTransformVector(corner - centre);
   own.SetLocalScale({std::abs(2 * half.x), std::abs(2 * half.y), 1});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/scene/SceneObject.h"
 
 namespace miravo {
@@ -24,6 +26,9 @@ class OverlayQuadScaler : public Component {
   void OnUpdate() override;
 
  private:
+  /// The bottom-left corner of the camera's view at `distance`, and the view's centre there, in
+  /// world space.
+  std::pair<Vec3, Vec3> GetFrustomCornerAndCenter(float distance) const;
   Ref<Camera> _targetCamera;
   float _distance = 0.5F;
 };

@@ -63,7 +63,8 @@ class CameraOrientationRotator : public Component {
 
   Ref<miravo::Camera> camera;
   bool shouldFlipCulling = false;
-  /// While this camera renders: the culling inversion before it began.
+  /// While this camera renders: the culling inversion before it began. Kept by each component,
+  /// which restores it in its own end-of-render handler, so that no table outlives the cameras.
   std::optional<bool> cullingBefore;
 };
 

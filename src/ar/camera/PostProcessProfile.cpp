@@ -11,7 +11,8 @@ void PostProcessProfile::Setup(Ref<LensViewSettingDataModel> model) {
     return Log::Error("LensViewSettingDataModel is null. Cannot setup post process profile.");
   }
   if (!model->PostProcessProfilePath) {
-    return Log::Error("PostProcessProfilePath is null. Cannot setup post process profile.");
+    // A lens view without a look of its own is a setting, not a fault.
+    return Log::Info("PostProcessProfilePath is null. Cannot setup post process profile.");
   }
   Apply(*model->PostProcessProfilePath).Forget();
 }

@@ -30,7 +30,7 @@ float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
 
 }  // namespace
 
-float HorizontalAngle(const Ref<Camera>& camera, const Ref<Transform>& target) {
+float GetAngle(const Ref<Camera>& camera, const Ref<Transform>& target) {
   if (!camera || !target) return 0;
   const Transform& eye = camera->GetTransform();
   const Vec3 toTarget = NormalisedOrZero(target->Position() - eye.Position());

@@ -14,7 +14,7 @@ namespace CameraBearing {
 /// Signed degrees about the world's up axis from the camera's flattened forward to the flattened
 /// direction of the target, -180 to 180: positive angles lie to the camera's right. Heights are
 /// ignored, and a camera that looks straight up or down sees every target at 0.
-float HorizontalAngle(const Ref<Camera>& camera, const Ref<Transform>& target);
+float GetAngle(const Ref<Camera>& camera, const Ref<Transform>& target);
 
 /// Straight-line scene units from the camera to the target.
 float Distance(const Ref<Camera>& camera, const Ref<Transform>& target);

@@ -29,11 +29,11 @@ Task<> EffectDirectionProvider::LoadSetting() {
 }
 
 float EffectDirectionProvider::GetSignageAngle() const {
-  return CameraBearing::HorizontalAngle(_cameraProvider->Camera(), _signageTarget);
+  return CameraBearing::GetAngle(_cameraProvider->Camera(), _signageTarget);
 }
 
 float EffectDirectionProvider::GetEffectAngle() const {
-  return CameraBearing::HorizontalAngle(_cameraProvider->Camera(), _effectTarget);
+  return CameraBearing::GetAngle(_cameraProvider->Camera(), _effectTarget);
 }
 
 float EffectDirectionProvider::GetSignageDistance() const {
@@ -47,7 +47,7 @@ float EffectDirectionProvider::GetEffectDistance() const {
 SignageDirection EffectDirectionProvider::DirectionOf(const Ref<Transform>& target) const {
   const Ref<Camera> camera = _cameraProvider->Camera();
   if (!camera || !target) return None;
-  return GetDirectionByAngle(CameraBearing::HorizontalAngle(camera, target));
+  return GetDirectionByAngle(CameraBearing::GetAngle(camera, target));
 }
 
 SignageDirection EffectDirectionProvider::GetDirectionByAngle(float angle) const {

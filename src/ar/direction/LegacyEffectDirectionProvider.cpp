@@ -8,7 +8,7 @@ LegacyEffectDirectionProvider::LegacyEffectDirectionProvider(Ref<ICameraProvider
     : _cameraProvider(std::move(cameraProvider)) {}
 
 float LegacyEffectDirectionProvider::GetEffectAngle() const {
-  return CameraBearing::HorizontalAngle(_cameraProvider->Camera(), _effectTarget);
+  return CameraBearing::GetAngle(_cameraProvider->Camera(), _effectTarget);
 }
 
 float LegacyEffectDirectionProvider::GetEffectDistance() const {

@@ -21,14 +21,14 @@ AreaEffectHandler::AreaEffectHandler(Ref<ISceneObjectTagService> tagService,
 void AreaEffectHandler::Initialize() { LoadFilters().Forget(); }
 
 Task<> AreaEffectHandler::LoadFilters() {
-  _settings = co_await _configLoader->GetAsync<RududAvurSettingDataRepositoryModel>(false);
+  const auto settings =
+      co_await _configLoader->GetAsync<RududAvurSettingDataRepositoryModel>(false);
+  if (settings && settings->ArFilters) _arFilters = *settings->ArFilters;
 }
 
 const RududAvurArFilterData* AreaEffectHandler::SelectedFilter() const {
-  if (!_settings || !_settings->ArFilters) return nullptr;
-  const auto found =
-      _settings->ArFilters->find(_arStatusManager->CurrentStatus()->SelectedFilterId);
-  return found == _settings->ArFilters->end() ? nullptr : &found->second;
+  const auto found = _arFilters.find(_arStatusManager->CurrentStatus()->SelectedFilterId);
+  return found == _arFilters.end() ? nullptr : &found->second;
 }
 
 Ref<Transform> AreaEffectHandler::TaggedTransform(const std::optional<std::string>& tag) const {

@@ -48,8 +48,8 @@ class AreaEffectHandler : public Service<IArEffectHandler, IInitializable> {
   Ref<ISceneObjectTagService> _tagService;
   Ref<IConfigLoader> _configLoader;
   Ref<IArStatusManager> _arStatusManager;
-  /// None until loaded.
-  Ref<RududAvurSettingDataRepositoryModel> _settings;
+  /// By filter id; empty until the settings are loaded.
+  OrderedMap<std::string, RududAvurArFilterData> _arFilters;
   Ref<SceneObject> _targetGo;
 };
 

@@ -26,6 +26,11 @@ void SelvikArEffectHandler::Initialize() {
       this, &SelvikArEffectHandler::SetTargetTrackingViewTransform);
 }
 
+void SelvikArEffectHandler::Dispose() {
+  _validViewAreaManager->OnValidViewAreaChanged.Remove(
+      this, &SelvikArEffectHandler::SetTargetTrackingViewTransform);
+}
+
 void SelvikArEffectHandler::SetTargetTrackingViewTransform() {
   const RududAvurArFilterData* const filter = SelectedFilter();
   Ref<Transform> signageTarget;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "ar/frames/ArEngineUnsafeUtilities.h"
 #include "platform/core/loop/Clock.h"
 #include "platform/render/pictures/Texture.h"
 #include "platform/tracking/camera/CameraImage.h"
@@ -134,13 +135,7 @@ GraphicsFormat ArEngineCameraData::RawDataFormat() {
 }
 
 RawPixels ArEngineCameraData::GetRawPixels() {
-  const auto image = CameraImage();
-  const int bytes = BytesPerPixel(PreferredPixelFormat);
-  if (!image || image->Bytes().empty() || bytes == 0) return {};
-  return {.owner = image,
-          .data = image->Bytes().data(),
-          .count = image->Bytes().size() / static_cast<size_t>(bytes),
-          .stride = static_cast<size_t>(bytes)};
+  return ArEngineUnsafeUtilities::PixelBufferAsNativeSlice(CameraImage());
 }
 
 }  // namespace miravo

@@ -39,7 +39,7 @@ class ArEngineCameraData : public Object, public ICameraData {
   int BufferStride() override;
   GraphicsFormat RawDataFormat() override;
   RawPixels GetRawPixels() override;
-  Task<RawPixels> GetRawPixelsAsync() override { return Completed(GetRawPixels()); }
+  Task<RawPixels> GetRawDataAsync() override { return Completed(GetRawPixels()); }
 
   void Dispose() {
     _texture = nullptr;

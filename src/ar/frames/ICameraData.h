@@ -67,7 +67,7 @@ class ICameraData {
   virtual int BufferStride() = 0;
   virtual GraphicsFormat RawDataFormat() = 0;
   virtual RawPixels GetRawPixels() = 0;
-  virtual Task<RawPixels> GetRawPixelsAsync() = 0;
+  virtual Task<RawPixels> GetRawDataAsync() = 0;
 
   template <class T>
   RawView<T> GetRawData() {

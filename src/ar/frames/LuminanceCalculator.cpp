@@ -19,18 +19,20 @@ void LuminanceCalculator::Dispose() {
   _texture = nullptr;
   _material = nullptr;
   _onLuminanceCalculated.Clear();
+  isRegistered = false;
 }
 
 void LuminanceCalculator::AddLuminanceCalculated(Callback<void(float)> listener) {
-  if (!_onLuminanceCalculated.HasHandlers()) Prepare();
+  if (!isRegistered) Prepare();
   _onLuminanceCalculated.Add(std::move(listener));
+  isRegistered = true;
 }
 
 void LuminanceCalculator::RemoveLuminanceCalculated(const Object* owner) {
   _onLuminanceCalculated.RemoveAll(owner);
-  if (!_onLuminanceCalculated.HasHandlers() && _texture) {
-    _texture->SetUpdateMode(TextureUpdate::OnDemand);
-  }
+  if (_onLuminanceCalculated.HasHandlers()) return;
+  isRegistered = false;
+  if (_texture) _texture->SetUpdateMode(TextureUpdate::OnDemand);
 }
 
 const Ref<CustomRenderTexture>& LuminanceCalculator::DataTexture() {
@@ -57,7 +59,7 @@ void LuminanceCalculator::Tick() {
     return;
   }
   currentInterval = 0;
-  if (!_onLuminanceCalculated.HasHandlers() || isReadbackCalling || !Prepare()) return;
+  if (!isRegistered || isReadbackCalling || !Prepare()) return;
   const Ref<Texture> picture = _cameraData->CameraTexture();
   if (!picture) return;
   _material->SetMainTexture(picture);
@@ -68,6 +70,7 @@ void LuminanceCalculator::Tick() {
 }
 
 Task<> LuminanceCalculator::ReadBack() {
+  // The read-back is asked for as one half-float texel, so no other texel size can come back.
   Bitmap texel;
   try {
     texel = co_await _texture->ReadPixelsAsync(PixelFormat::RHalf,

@@ -41,6 +41,8 @@ class LuminanceCalculator : public Service<IInitializable, ITickable, IDisposabl
   Ref<Material> _material;
   Ref<CustomRenderTexture> _texture;
   Event<float> _onLuminanceCalculated;
+  /// While it has listeners, and so measures.
+  bool isRegistered = false;
   float currentInterval = 0;
   bool isReadbackCalling = false;
 };

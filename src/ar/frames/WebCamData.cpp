@@ -62,7 +62,7 @@ RawPixels WebCamData::GetRawPixels() {
   return AsArgbWords(pixels);
 }
 
-Task<RawPixels> WebCamData::GetRawPixelsAsync() {
+Task<RawPixels> WebCamData::GetRawDataAsync() {
   if (!webcamTexture) co_return RawPixels{};
   Bitmap pixels;
   try {

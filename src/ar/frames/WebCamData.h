@@ -38,7 +38,7 @@ class WebCamData : public Service<ICameraData, IInitializable, IDisposable> {
   /// Empty without a camera texture. Throws `GraphicsError` without a renderer.
   RawPixels GetRawPixels() override;
   /// Fails with "Failed to readback webcam texture" when the GPU cannot read it.
-  Task<RawPixels> GetRawPixelsAsync() override;
+  Task<RawPixels> GetRawDataAsync() override;
 
  private:
   Ref<tracking::WebCamTexture> webcamTexture;

@@ -74,6 +74,7 @@ void ImageTargetObject::OnUpdate() {
   if (!camera) return;
   const Transform& eye = camera->GetTransform();
   const Transform& image = GetTransform();
+  // A tracked picture lies in its x-y plane with z out of its back: +z is its inward normal.
   _imageTargetArService->InvokeUserFramingError(FramingOf(
       eye.Position(), eye.Forward(), image.Position(), image.Forward(), _minDistance, _maxAngle));
 }

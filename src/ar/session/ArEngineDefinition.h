@@ -18,7 +18,7 @@ class ArEngineDefinition : public Object, public IObjectTargetDefinition {
   TargetType Type;
   std::string TargetName;
   std::string XmlPath;
-  /// For area targets: whether the host supplies the device's position. Never here.
+  /// For area targets: whether the host supplies the device's position; the session refuses it.
   bool RequiresExternalPositions = false;
 };
 

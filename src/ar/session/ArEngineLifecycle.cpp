@@ -92,8 +92,9 @@ Task<Ref<IObjectTarget>> ArEngineLifecycle::LoadObjectTargetAsync(
     co_return nullptr;
   }
   // The kinds of target carry the same numbers as the definitions' types.
-  const Ref<TargetObserver> observer = co_await Session().CreateObserver(
-      static_cast<TargetKind>(ours->Type), ours->XmlPath, ours->TargetName);
+  const Ref<TargetObserver> observer =
+      co_await Session().CreateObserver(static_cast<TargetKind>(ours->Type), ours->XmlPath,
+                                        ours->TargetName, ours->RequiresExternalPositions);
   co_return Make<ArEngineTargetObject>(observer);
 }
 

@@ -20,7 +20,9 @@ void ArStatusManager::Dispose() {
   OnEffectDirectionChanged.Clear();
 }
 
-void ArStatusManager::OnTick() {
+void ArStatusManager::OnTick() { UpdateViewingStatus(); }
+
+void ArStatusManager::UpdateViewingStatus() {
   const SignageDirection signage = _effectDirectionProvider->GetSignageDirection();
   if (signage != _currentStatus->SignageDirection) ReportSignageDirectionChange(signage);
   const SignageDirection effect = _effectDirectionProvider->GetEffectDirection();

@@ -33,6 +33,8 @@ class ArStatusManager : public Service<IArStatusManager, IInitializable, IDispos
   void Dispose() override;
 
  private:
+  /// Polls the signage direction, then the effect direction, and reports each that changed.
+  void UpdateViewingStatus();
   struct StatusChange {
     std::optional<ArTrackingState> trackingState;
     std::optional<ArEffectState> effectState;

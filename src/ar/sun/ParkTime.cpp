@@ -4,6 +4,6 @@
 
 namespace miravo {
 
-DateTime ParkNow() { return AppWide<Clock>().UtcNow() + kParkUtcOffset; }
+DateTime ParkNow() { return AppWide<Clock>().UtcNow() + TIME_ZONE_OFFSET_HOURS; }
 
 }  // namespace miravo

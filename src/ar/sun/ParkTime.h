@@ -7,7 +7,7 @@
 namespace miravo {
 
 /// The park keeps universal time plus eight hours all year, with no daylight saving.
-inline constexpr std::chrono::hours kParkUtcOffset{8};
+inline constexpr std::chrono::hours TIME_ZONE_OFFSET_HOURS{8};
 
 /// The application clock's universal time, at the park.
 DateTime ParkNow();

@@ -24,9 +24,11 @@ Ref<SceneObject> AreaFilterCarousel::gameObject() const { return Owner(); }
 void AreaFilterCarousel::InitCarousel(AreaFilters enabledArFilters) {
   BindUi(std::move(enabledArFilters));
   SetupEvent();
-  InstantiateFilterItems().Forget();
+  Setup().Forget();
   _isInitialized = true;
 }
+
+Task<> AreaFilterCarousel::Setup() { co_await InstantiateFilterItems(); }
 
 void AreaFilterCarousel::BindUi(AreaFilters enabledArFilters) {
   // Filling again without a close first still replaces the cells.

@@ -49,6 +49,7 @@ class AreaFilterCarousel : public Component, public IInjectable, public IFilterC
   void BindUi(AreaFilters enabledArFilters);
   /// Adds `InvokeLensViewChangeArFilter` to the panel-centred event of the carousel, if found.
   void SetupEvent();
+  Task<> Setup();
   /// Makes one cell per enabled magic, then, on an active carousel, centres the selection one
   /// frame later.
   Task<> InstantiateFilterItems();

@@ -118,6 +118,7 @@ Task<> CaptureVideoRecordService::CheckOutputFolder() {
     case PhotoLibraryAuthorization::Granted:
       co_return;
     case PhotoLibraryAuthorization::Unavailable:
+      // Also after a request: a library that cannot be reached cannot take the file either.
       Log::Warning(std::string(kName) +
                    "The photo library is unavailable, will use RelativeToPersistentData instead");
       break;

@@ -21,10 +21,14 @@ void FilterController::Fields(FieldList& fields) {
 }
 
 void FilterController::Init() {
-  _carousel = Owner().GetComponent<Carousel>();
+  BindUi();
   SetupEvent();
-  InstantiateFilterItemCell().Forget();
+  Setup().Forget();
 }
+
+void FilterController::BindUi() { _carousel = Owner().GetComponent<Carousel>(); }
+
+Task<> FilterController::Setup() { co_await InstantiateFilterItemCell(); }
 
 void FilterController::SetupEvent() {
   _arStatusManager->OnSelectedFilterChanged.Add(this, &FilterController::OnSelectedFilterChanged);

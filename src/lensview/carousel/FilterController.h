@@ -43,7 +43,9 @@ class FilterController : public Component, public IInjectable {
   void Fields(FieldList& fields) override;
 
  private:
+  void BindUi();
   void SetupEvent();
+  Task<> Setup();
   void InvokeLensViewChange(int currentIndex, int prevIndex);
   void OnSelectedFilterChanged(const std::string& newFilterId, const std::string& prevFilterId);
 

@@ -41,7 +41,7 @@ Ref<SceneObject> EffectToggleGroup::InstantiateCell() {
 }
 
 void EffectToggleGroup::DiscardCell(SceneObject& made, const std::string& cellType) {
-  Log::Error("Prefab " + _cellTemplate->Path() + " does not have the expected " + cellType +
+  Log::Error("Prefab " + _cellTemplate->Root().Name() + " does not have the expected " + cellType +
              " component.");
   made.Destroy();
 }

@@ -142,11 +142,11 @@ Task<> LensViewUIPanelV2::OnOpen() {
   // Wired first: the set-up may run to its end at once when the settings are cached, and its
   // first lens and stored torch and sound settings must reach the handlers.
   SetEvent();
-  SetUp().Forget();
+  Setup().Forget();
   co_return;
 }
 
-Task<> LensViewUIPanelV2::SetUp() {
+Task<> LensViewUIPanelV2::Setup() {
   if (filterController) filterController->Init();
   co_await InitLensViewData();
   InitUiView();

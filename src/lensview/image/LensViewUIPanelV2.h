@@ -43,6 +43,7 @@ struct LensViewSettingDataModel;
 /// Every widget is a field set on the template. Opened by the image edition's game manager.
 class LensViewUIPanelV2 : public UIPanel {
  public:
+  using UIPanel::Setup;
   /// The states of the widgets, one column of the table each.
   enum class UiState { Searching, Tracked, Recording, Hidden };
 
@@ -61,7 +62,7 @@ class LensViewUIPanelV2 : public UIPanel {
   void Fields(FieldList& fields) override;
 
  private:
-  Task<> SetUp();
+  Task<> Setup();
   Task<> InitLensViewData();
   void SetEvent();
   void InitUiView() { ApplyUiState(UiState::Searching); }

@@ -131,9 +131,9 @@ void RududAvurLensViewUIPanel::Inject(const Injector& inject) {
 Task<> RududAvurLensViewUIPanel::OnOpen() {
   BindUi();
   SetEvent();
-  SetUp().Forget();
-  ShowView(View::ChooseMagic);
-  ShowView(View::MagicLost, CurrentEffectDirection());
+  Setup().Forget();
+  ShowChooseMagicUI();
+  ShowOnMagicLostTrackUi(CurrentEffectDirection());
   co_return;
 }
 
@@ -202,13 +202,13 @@ Task<> RududAvurLensViewUIPanel::OnReEnterForeground() {
   _arStatusManager->ReportTrackingStateChange(ArTrackingState::Scanning);
   if (IsRecording()) _videoRecordService->StopRecording();
   if (_isTrackingAreaTarget) {
-    ShowView(View::AreaTracked);
+    ShowOnAreaTargetTrackedUi();
   } else {
-    ShowView(View::Searching);
+    ShowSearchingUi();
   }
 }
 
-Task<> RududAvurLensViewUIPanel::SetUp() {
+Task<> RududAvurLensViewUIPanel::Setup() {
   co_await InitLensViewData();
   ChangeLocationInfoText();
   InitUiView();
@@ -331,16 +331,20 @@ void RududAvurLensViewUIPanel::ShowView(View view, SignageDirection direction) {
 
 void RududAvurLensViewUIPanel::ProcessTrackingUi(SignageDirection direction) {
   if (direction == SignageDirection::Forward) {
-    ShowView(View::MagicTracked);
+    ShowOnMagicTrackUi();
     SetBrightnessSliderShown(true);
   } else {
-    ShowView(View::MagicLost, direction);
+    ShowOnMagicLostTrackUi(direction);
     SetBrightnessSliderShown(false);
   }
 }
 
 void RududAvurLensViewUIPanel::ResetTrackingUi() {
-  ShowView(_isTrackingAreaTarget ? View::AreaTracked : View::Searching);
+  if (_isTrackingAreaTarget) {
+    ShowOnAreaTargetTrackedUi();
+  } else {
+    ShowSearchingUi();
+  }
 }
 
 SignageDirection RududAvurLensViewUIPanel::CurrentEffectDirection() const {
@@ -356,7 +360,7 @@ void RududAvurLensViewUIPanel::HandleSystemStateChanged(SystemState newState,
                                                         SystemState previousState) {
   Log::Info(Format("[RududAvurLensViewUIPanel] System state: {0} → {1}", previousState, newState));
   if (newState != SystemState::Menu) return;
-  ShowView(View::ChooseMagic);
+  ShowChooseMagicUI();
   ForgetSelectedLensAA();
 }
 
@@ -365,15 +369,15 @@ void RududAvurLensViewUIPanel::HandleTrackingStateChanged(ArTrackingState state,
   switch (state) {
     case ArTrackingState::Scanning:
       _isTrackingAreaTarget = false;
-      ShowView(View::Searching);
+      ShowSearchingUi();
       break;
     case ArTrackingState::Tracked:
       _isTrackingAreaTarget = true;
-      ShowView(View::AreaTracked);
+      ShowOnAreaTargetTrackedUi();
       break;
     case ArTrackingState::Paused:
-      ShowView(View::Searching);
-      ShowView(View::MagicPaused);
+      ShowAreaTargetPauseUi();
+      ShowOnMagicPauseUi();
       break;
     case ArTrackingState::None:
     case ArTrackingState::LoadingPreview:
@@ -390,8 +394,8 @@ void RududAvurLensViewUIPanel::HandleEffectStateChanged(ArEffectState state,
     // a visitor who found the plaza facing away gets the arrows towards it, not the shutter.
     ProcessTrackingUi(CurrentEffectDirection());
   } else if (previous == ArEffectState::Visible) {
-    ShowView(View::MagicLost, CurrentEffectDirection());
-    ShowView(View::MagicPaused);
+    ShowOnMagicLostTrackUi(CurrentEffectDirection());
+    ShowOnMagicPauseUi();
   }
 }
 
@@ -507,6 +511,8 @@ void RududAvurLensViewUIPanel::OnHalfDeckClosed() {
 }
 
 void RududAvurLensViewUIPanel::LimitHalfDeckHeight(const PointerEvent& event) {
+  // The sheet follows the finger as the stand-alone deck does: a sheet that only jumped to its
+  // limits would leave the visitor's drag unanswered.
   if (_uiPanel->infoHalfDeckRt) FollowHalfDeckDrag(*_uiPanel->infoHalfDeckRt, event, DragLimits());
 }
 

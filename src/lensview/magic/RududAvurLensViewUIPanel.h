@@ -62,6 +62,7 @@ class RududAvurLensViewUiPanel final : public AreaLensViewUiPanel {
 /// each view are in `kViewTable`.
 class RududAvurLensViewUIPanel final : public AreaLensView {
  public:
+  using UIPanel::Setup;
   /// The views, one column of the table each.
   enum class View : uint8_t {
     ChooseMagic,
@@ -97,13 +98,21 @@ class RududAvurLensViewUIPanel final : public AreaLensView {
  private:
   void BindUi();
   void SetEvent();
-  Task<> SetUp();
+  Task<> Setup();
   Task<> InitLensViewData();
   Task<> UpdateFilterSelection();
   void InitUiView();
 
   /// Sets the widgets of a view, unless its guard says no; `direction` is for the lost magic.
   void ShowView(View view, SignageDirection direction = SignageDirection::None);
+  // The views by name, one column of the table each; the paused area looks as the search does.
+  void ShowChooseMagicUI() { ShowView(View::ChooseMagic); }
+  void ShowSearchingUi() { ShowView(View::Searching); }
+  void ShowAreaTargetPauseUi() { ShowView(View::Searching); }
+  void ShowOnAreaTargetTrackedUi() { ShowView(View::AreaTracked); }
+  void ShowOnMagicTrackUi() { ShowView(View::MagicTracked); }
+  void ShowOnMagicLostTrackUi(SignageDirection direction) { ShowView(View::MagicLost, direction); }
+  void ShowOnMagicPauseUi() { ShowView(View::MagicPaused); }
   bool IsGuarded(View view, SignageDirection direction) const;
   void ProcessTrackingUi(SignageDirection direction);
   void ResetTrackingUi();

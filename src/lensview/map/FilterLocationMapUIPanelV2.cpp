@@ -44,8 +44,8 @@ Task<> FilterLocationMapUIPanelV2::OnOpen() {
   _highlightArFilterId = param.highlightArFilterId.value_or("");
   _useTopDownAnimator = param.useTopDownAnimator;
   BindUi();
-  SetUp().Forget();
-  AddButtonOnClickListener(_closeBtn, [this] { UIManager->CloseTopPanel().Forget(); });
+  Setup().Forget();
+  SetupEvent();
   PlayOpenAnimation().Forget();
   co_return;
 }
@@ -60,7 +60,11 @@ void FilterLocationMapUIPanelV2::BindUi() {
   }
 }
 
-Task<> FilterLocationMapUIPanelV2::SetUp() { co_await SetupUi(); }
+void FilterLocationMapUIPanelV2::SetupEvent() {
+  AddButtonOnClickListener(_closeBtn, [this] { UIManager->CloseTopPanel().Forget(); });
+}
+
+Task<> FilterLocationMapUIPanelV2::Setup() { co_await SetupUi(); }
 
 Task<> FilterLocationMapUIPanelV2::SetupUi() {
   if (_iconCellRef) _iconCellRef->SetActive(false);
@@ -97,7 +101,9 @@ Task<> FilterLocationMapUIPanelV2::PlayOpenAnimation() {
   InstantiateIconCell().Forget();
 }
 
-Task<> FilterLocationMapUIPanelV2::InstantiateIconCell() {
+Task<> FilterLocationMapUIPanelV2::InstantiateIconCell() { co_await AsyncInstantiateIconCell(); }
+
+Task<> FilterLocationMapUIPanelV2::AsyncInstantiateIconCell() {
   const auto setting =
       co_await _configLoader->GetAsync<ImageTrackingArFilterRepositorySettingDataModel>(false);
   const ImageFilters filters =

@@ -28,6 +28,7 @@ class Container;
 /// `UiPanelAnimationController`. The icon template is kept hidden; the icons are made beside it.
 class FilterLocationMapUIPanelV2 : public UIPanel {
  public:
+  using UIPanel::Setup;
   static constexpr std::string_view CloseButtonPath =
       "Container/SafeArea/Content/ButtonGroup/CloseBtn";
   static constexpr std::string_view DescriptionTextPath =
@@ -49,10 +50,12 @@ class FilterLocationMapUIPanelV2 : public UIPanel {
 
  private:
   void BindUi();
-  Task<> SetUp();
+  Task<> Setup();
   Task<> SetupUi();
+  void SetupEvent();
   Task<> PlayOpenAnimation();
   Task<> InstantiateIconCell();
+  Task<> AsyncInstantiateIconCell();
   bool HasHighlight() const { return !_highlightArFilterId.empty(); }
 
   Ref<AnimatorController> _bottomUpAnimatorController;

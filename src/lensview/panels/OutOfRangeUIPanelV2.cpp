@@ -18,8 +18,12 @@ void OutOfRangeUIPanelV2::Inject(const Injector& inject) {
 Task<> OutOfRangeUIPanelV2::OnOpen() {
   _backBtn = BindUiObj<Button>(BackButtonPath);
   _uiPanelAnimationController = Owner().GetComponent<UiPanelAnimationController>();
-  AddButtonOnClickListener(_backBtn, &OutOfRangeUIPanelV2::CloseUntilLandingPage);
+  SetEvent();
   co_return;
+}
+
+void OutOfRangeUIPanelV2::SetEvent() {
+  AddButtonOnClickListener(_backBtn, &OutOfRangeUIPanelV2::CloseUntilLandingPage);
 }
 
 void OutOfRangeUIPanelV2::CloseUntilLandingPage() {

@@ -28,6 +28,7 @@ class OutOfRangeUIPanelV2 : public UIPanel {
   void Inject(const Injector& inject) override;
 
  private:
+  void SetEvent();
   void CloseUntilLandingPage();
   Task<> ReopenLandingPage();
 

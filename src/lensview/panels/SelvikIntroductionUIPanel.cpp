@@ -15,15 +15,23 @@ void SelvikIntroductionUIPanel::Inject(const Injector& inject) {
 }
 
 Task<> SelvikIntroductionUIPanel::OnOpen() {
-  _uiPanelAnimationController = Owner().GetComponent<UiPanelAnimationController>();
-  _closeButton =
-      _sceneObjectTagService->GetTaggedObject<Button>(CloseButtonTag, Ref<SceneObject>(Owner()));
-  SetUp().Forget();
-  AddButtonOnClickListener(_closeButton, &SelvikIntroductionUIPanel::Close);
+  BindUi();
+  Setup().Forget();
+  SetEvent();
   co_return;
 }
 
-Task<> SelvikIntroductionUIPanel::SetUp() {
+void SelvikIntroductionUIPanel::BindUi() {
+  _uiPanelAnimationController = Owner().GetComponent<UiPanelAnimationController>();
+  _closeButton =
+      _sceneObjectTagService->GetTaggedObject<Button>(CloseButtonTag, Ref<SceneObject>(Owner()));
+}
+
+void SelvikIntroductionUIPanel::SetEvent() {
+  AddButtonOnClickListener(_closeButton, &SelvikIntroductionUIPanel::Close);
+}
+
+Task<> SelvikIntroductionUIPanel::Setup() {
   Logger::Log("SETUP INTRODUCTION UI");
   _introductionPageModel =
       co_await _configLoader->GetAsync<IntroductionPageRududAvurSettingDataModel>(false);

@@ -19,6 +19,7 @@ struct IntroductionPageRududAvurSettingDataModel;
 /// `UiPanelAnimationController` on the panel's own object.
 class SelvikIntroductionUIPanel : public UIPanel {
  public:
+  using UIPanel::Setup;
   static constexpr std::string_view CloseButtonTag = "CloseButton";
 
   Task<> OnOpen() override;
@@ -32,7 +33,9 @@ class SelvikIntroductionUIPanel : public UIPanel {
   }
 
  private:
-  Task<> SetUp();
+  void BindUi();
+  Task<> Setup();
+  void SetEvent();
   void Close();
 
   Ref<Button> _closeButton;

@@ -95,6 +95,8 @@ void VideoApplyToRawImage::ReportAspect(const Texture& /*frame*/) {
 VideoShaderType VideoApplyToRawImage::ShaderType() const {
   if (!player || !player->IsMediaOpen()) return VideoShaderType::Unknown;
   if (IsPacked(player->Hints().alphaPacking)) return VideoShaderType::AlphaPacking;
+  // The player here decodes into one texture a frame and has no linear-colour mode of its own, so
+  // neither of those asks for alpha packing.
   const bool isTransparent = player->Info().isTransparent;
   if (IsPacked(StereoPacking()) || isTransparent) {
     return isTransparent ? VideoShaderType::AlphaPacking : VideoShaderType::StereoPacking;

@@ -97,7 +97,7 @@ void SelvikLensViewUIPanel::Inject(const Injector& inject) {
 Task<> SelvikLensViewUIPanel::OnOpen() {
   BindUi();
   SetEvent();
-  SetUp().Forget();
+  Setup().Forget();
   ResetTrackingUi();
   co_return;
 }
@@ -132,7 +132,7 @@ Task<> SelvikLensViewUIPanel::OnClose() {
   return UIPanel::OnClose();
 }
 
-Task<> SelvikLensViewUIPanel::SetUp() {
+Task<> SelvikLensViewUIPanel::Setup() {
   _lensViewSettingDataModel = co_await _configLoader->GetAsync<LensViewSettingDataModel>(false);
   _rududAvurSettingDataRepositoryModel =
       co_await _configLoader->GetAsync<RududAvurSettingDataRepositoryModel>(false);
@@ -283,11 +283,11 @@ void SelvikLensViewUIPanel::ProcessTrackingUi() {
   const bool recording = IsRecording();
   const bool playing = IsPlayingEffect();
   if (recording) {
-    ShowView(View::Recording);
+    ShowRecordingUi();
   } else if (playing) {
-    ShowView(View::MagicTracked);
+    ShowOnMagicTrackUi();
   } else {
-    ShowView(View::MagicLost);
+    ShowOnMagicLostTrackUi();
   }
   SetBrightnessSliderShown(playing && !recording);
   SetShown(_uiPanel->scanningGroupRt, false);
@@ -295,7 +295,11 @@ void SelvikLensViewUIPanel::ProcessTrackingUi() {
 }
 
 void SelvikLensViewUIPanel::ResetTrackingUi() {
-  ShowView(IsTracked() ? View::AreaTracked : View::Searching);
+  if (IsTracked()) {
+    ShowOnAreaTargetTrackedUi();
+  } else {
+    ShowSearchingUi();
+  }
 }
 
 void SelvikLensViewUIPanel::UpdateValidZoneUI() {
@@ -309,14 +313,14 @@ void SelvikLensViewUIPanel::HandleTrackingStateChanged(ArTrackingState state,
                                                        ArTrackingState /*previous*/) {
   switch (state) {
     case ArTrackingState::Scanning:
-      ShowView(View::Searching);
+      ShowSearchingUi();
       break;
     case ArTrackingState::Tracked:
-      ShowView(View::AreaTracked);
+      ShowOnAreaTargetTrackedUi();
       break;
     case ArTrackingState::Paused:
-      ShowView(View::AreaPaused);
-      ShowView(View::MagicPaused);
+      ShowAreaTargetPauseUi();
+      ShowOnMagicPauseUi();
       break;
     case ArTrackingState::None:
     case ArTrackingState::LoadingPreview:
@@ -329,10 +333,10 @@ void SelvikLensViewUIPanel::HandleEffectStateChanged(ArEffectState state, ArEffe
   // The show comes and goes with the zone, the tracking and every capture: that is no choice of a
   // lens, and the select-lens event is not sent for it.
   ChangeLocationAnchorImage().Forget();
-  if (state == ArEffectState::Visible && IsPlayingEffect()) ShowView(View::MagicTracked);
+  if (state == ArEffectState::Visible && IsPlayingEffect()) ShowOnMagicTrackUi();
   if (state != ArEffectState::Visible && previous == ArEffectState::Visible) {
-    ShowView(View::MagicLost);
-    ShowView(View::MagicPaused);
+    ShowOnMagicLostTrackUi();
+    ShowOnMagicPauseUi();
   }
 }
 

@@ -39,6 +39,7 @@ class SelvikLensViewUiPanel final : public AreaLensViewUiPanel {
 /// view are in `kViewTable`.
 class SelvikLensViewUIPanel final : public AreaLensView {
  public:
+  using UIPanel::Setup;
   /// The views, one column of the table each.
   enum class View : uint8_t {
     Init,
@@ -74,12 +75,19 @@ class SelvikLensViewUIPanel final : public AreaLensView {
  private:
   void BindUi();
   void SetEvent();
-  Task<> SetUp();
+  Task<> Setup();
   Task<> InitLensViewData();
   Task<> UpdateFilterSelection();
   void InitUiView();
 
   void ShowView(View view);
+  // The views by name, one column of the table each.
+  void ShowSearchingUi() { ShowView(View::Searching); }
+  void ShowAreaTargetPauseUi() { ShowView(View::AreaPaused); }
+  void ShowOnAreaTargetTrackedUi() { ShowView(View::AreaTracked); }
+  void ShowOnMagicTrackUi() { ShowView(View::MagicTracked); }
+  void ShowOnMagicLostTrackUi() { ShowView(View::MagicLost); }
+  void ShowOnMagicPauseUi() { ShowView(View::MagicPaused); }
   void ProcessTrackingUi();
   void ResetTrackingUi();
   void UpdateValidZoneUI();

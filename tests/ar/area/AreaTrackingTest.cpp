@@ -385,6 +385,13 @@ TEST_F(AreaTrackingTest, TheDayModelIsMadeOnceKeepsTheMagicAndTheHostResumeScans
   host->FireOnAppResumeSignal();
   EXPECT_EQ(Status().TrackingState, ArTrackingState::Scanning);
   EXPECT_TRUE(day->gameObj()->IsActiveSelf());
+
+  // Back from the host with the lens view's menu up: the menu decides, tracking stays paused.
+  host->FireOnAppPauseSignal();
+  _container->Resolve<ISystemStateManager>()->ReportSystemStateChange(SystemState::Menu);
+  host->FireOnAppResumeSignal();
+  RunFrames(12);
+  EXPECT_EQ(Status().TrackingState, ArTrackingState::Paused);
   TakeLog(LogLevel::Error);  // the night model's magics
 }
 

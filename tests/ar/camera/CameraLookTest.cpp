@@ -120,13 +120,15 @@ TEST_F(CameraLookTest, TurnsOnlyWhileItsCameraRendersWhenAskedToAndRestoresTheCu
   EXPECT_FALSE(pipeline.invertCulling);
 }
 
-TEST_F(CameraLookTest, APostProcessSetupWithoutModelOrPathOnlyLogs) {
+TEST_F(CameraLookTest, APostProcessSetupWithoutModelLogsAnErrorAndWithoutPathANote) {
   PostProcessProfile profile(nullptr, nullptr);
   profile.Setup(nullptr);
-  profile.Setup(Make<LensViewSettingDataModel>());
   EXPECT_THAT(TakeErrors(),
-              ElementsAre("LensViewSettingDataModel is null. Cannot setup post process profile.",
-                          "PostProcessProfilePath is null. Cannot setup post process profile."));
+              ElementsAre("LensViewSettingDataModel is null. Cannot setup post process profile."));
+  profile.Setup(Make<LensViewSettingDataModel>());
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  EXPECT_THAT(TakeLog(LogLevel::Info),
+              Contains("PostProcessProfilePath is null. Cannot setup post process profile."));
 }
 
 TEST_F(CameraLookTest, APostProcessSetupPutsTheNamedProfileOnTheArCamerasVolume) {

@@ -115,7 +115,9 @@ class MagicTrackingTest : public AppTest {
 
   template <class Handler, class... Extra>
   Ref<ArMagicTrackingService> Service(Extra... extra) {
-    const auto handler = Make<Handler>(_tags, _targets, Make<Config>(), _status, extra...);
+    return Service(Make<Handler>(_tags, _targets, Make<Config>(), _status, extra...));
+  }
+  Ref<ArMagicTrackingService> Service(const Ref<AreaEffectHandler>& handler) {
     handler->Initialize();
     const auto service = Make<ArMagicTrackingService>(_status, _system, handler);
     service->Initialize();
@@ -178,8 +180,10 @@ TEST_F(MagicTrackingTest, TheVenuePointsAtTheSignageOnlyOutsideTheZone) {
   const auto signage = Make<FixedSignage>();
   signage->inZone = false;
   const auto zones = Make<Zones>();
-  const auto service = Service<SelvikArEffectHandler>(Ref<ISelvikSignageController>(signage),
-                                                      Ref<IValidViewAreaManager>(zones));
+  const auto handler = Make<SelvikArEffectHandler>(_tags, _targets, Make<Config>(), _status,
+                                                   Ref<ISelvikSignageController>(signage),
+                                                   Ref<IValidViewAreaManager>(zones));
+  const auto service = Service(handler);
   service->ChangeArMagic("Fire");
   EXPECT_EQ(_targets->effectTarget.Get(), &At("Fire/View"));
   EXPECT_EQ(_targets->signageTarget.Get(), &At("Sign"));
@@ -206,6 +210,9 @@ TEST_F(MagicTrackingTest, TheVenuePointsAtTheSignageOnlyOutsideTheZone) {
   service->SetCurrentAreaTarget(_area);
   EXPECT_FALSE(_targets->effectTarget) << "inside, an unknown lens clears them";
   service->Dispose();
+  handler->Dispose();
+  EXPECT_FALSE(zones->OnValidViewAreaChanged.HasHandlers())
+      << "the disposed handler stops listening";
 }
 
 }  // namespace

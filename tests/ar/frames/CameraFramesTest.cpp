@@ -1,10 +1,12 @@
 #include "ar/frames/ArEngineCameraData.h"
+#include "ar/frames/ArEngineUnsafeUtilities.h"
 #include "ar/frames/Color565.h"
 #include "ar/frames/ExceptionTrackedState.h"
 #include "ar/frames/LuminanceCalculator.h"
 #include "platform/render/drawing/Camera.h"
 #include "platform/render/pictures/Texture.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/tracking/camera/CameraImage.h"
 #include "platform/tracking/session/TrackingCamera.h"
 #include "platform/tracking/session/TrackingSession.h"
 #include "support/PictureTest.h"
@@ -42,6 +44,21 @@ TEST_F(FrameValuesTest, OnlyTheAcceptedStatusesCountAsTracked) {
     EXPECT_FALSE(ExceptionTrackedStateUtils::ShouldConsiderTracked(none, status));
   }
   EXPECT_TRUE(ExceptionTrackedStateUtils::ShouldConsiderTracked(none, PoseStatus::Tracked));
+}
+
+TEST_F(FrameValuesTest, APixelBufferViewHasAnElementPerPixelAndNoneForATwoPlaneImage) {
+  using tracking::CameraImage;
+  using tracking::ImagePixelFormat;
+  const std::vector<uint8_t> bytes(8, 0xFF);
+  const auto packed = std::make_shared<const CameraImage>(bytes, 2, 2, ImagePixelFormat::Rgb565);
+  const RawView<Color565> view(ArEngineUnsafeUtilities::PixelBufferAsNativeSlice(packed));
+  EXPECT_EQ(view.size(), 4u);
+  EXPECT_EQ(view.Stride(), 2u);
+  EXPECT_EQ(view[3], Color565(255, 255, 255));
+
+  const auto nv21 = std::make_shared<const CameraImage>(2, 2, ImagePixelFormat::Nv21);
+  EXPECT_EQ(ArEngineUnsafeUtilities::PixelBufferAsNativeSlice(nv21).count, 0u);
+  EXPECT_EQ(ArEngineUnsafeUtilities::PixelBufferAsNativeSlice(nullptr).count, 0u);
 }
 
 const Marker kBlack{.name = "Black", .color = {0, 0, 0}, .size = 2};

@@ -55,7 +55,7 @@ TEST_F(WebCamDataTest, CopiesThePhonesCameraPictureAsArgbWordsAndPutsTheTargetBa
   const std::vector<uint32_t> expected = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF102040};
   EXPECT_EQ(Words(data->GetRawData<uint32_t>()), expected) << "rows from the top down";
   EXPECT_EQ(ActiveTarget::Get(), before);
-  EXPECT_EQ(Words(RawView<uint32_t>(Await(data->GetRawPixelsAsync()))), expected);
+  EXPECT_EQ(Words(RawView<uint32_t>(Await(data->GetRawDataAsync()))), expected);
 
   // A grey camera of another size: grey, not red, and the copy follows the size.
   AppWide<CameraFrames>().Put(
@@ -104,7 +104,7 @@ TEST_F(WebCamDataWithoutRendererTest, PutsTheTargetBackAndNamesTheFailureWhenThe
 
   EXPECT_THROW(data->GetRawData<uint32_t>(), GraphicsError);
   EXPECT_EQ(ActiveTarget::Get(), before);
-  EXPECT_THAT([&] { Await(data->GetRawPixelsAsync()); },
+  EXPECT_THAT([&] { Await(data->GetRawDataAsync()); },
               ThrowsMessage<GraphicsError>("Failed to readback webcam texture"));
   data->Dispose();
   ActiveTarget::Set(nullptr);

@@ -463,6 +463,28 @@ TEST_F(MagicLensViewTest, ALensWithoutSoundMutesWhateverTheVisitorChose) {
   EXPECT_THAT(_analytics->names, ElementsAre("magic_sound_on"));
 }
 
+TEST_F(MagicLensViewTest, AnAreaWithoutSoundLeavesTheMuteAsItIsWhicheverWayTheSwitchGoes) {
+  std::string magics(kMagics);
+  const std::string day = R"("DefaultExposure": 0.5,)";
+  magics.replace(magics.find(day), day.size(), day + R"( "NoAudio": true,)");
+  _configs->Set<RududAvurSettingDataRepositoryModel>(magics);
+  OpenAndChoose();
+  const auto settings = _container->Resolve<UserSettingService>();
+  const auto mixer = Resources().Load<AudioMixer>("Audio/Test");
+  const auto muted = [&] {
+    _container->Tick();
+    return mixer->GetFloat("SFXVolume") == SoundManager::MinDB;
+  };
+  // The comet has sound, but the area has none: the switch moves, the mixer does not.
+  const bool before = muted();
+  _analytics->names.clear();
+  settings->ToggleAudioSetting();
+  EXPECT_EQ(muted(), before);
+  settings->ToggleAudioSetting();
+  EXPECT_EQ(muted(), before);
+  EXPECT_EQ(_analytics->names.size(), 2u) << "the switch's analytics still fire";
+}
+
 // The centred lens is the shutter: a photo, or in video mode a recording, each with its lens's
 // events and the exposure it was taken at.
 TEST_F(MagicLensViewTest, TheCentredLensShootsInTheChosenModeAndReportsTheCapture) {

@@ -129,8 +129,8 @@ TEST_F(EffectTogglesTest, TheVenueRowNeedsAnAreaTargetAndACellComponent) {
   Await(Tracking()->StartService<TestAreaTarget>());
   row = BuildRow<SelvikEffectGroupController>("SelvikEffectGroupController", "CanvasGroup");
   row->ShowEffectToggleGroup(effects);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("does not have the expected "
-                                                  "SelvikEffectCellController component."),
+  EXPECT_THAT(TakeErrors(), ElementsAre("Prefab CanvasGroup does not have the expected "
+                                        "SelvikEffectCellController component.",
                                         HasSubstr("does not have the expected")));
   EXPECT_TRUE(row->ShowingCells().empty());
   RunFrames();

@@ -18,6 +18,8 @@
 #include "platform/render/pictures/Sprite.h"
 #include "platform/render/pictures/Texture.h"
 #include "platform/widgets/WidgetComponents.h"
+#include "platform/widgets/canvas/Canvas.h"
+#include "platform/widgets/layout/RectTransform.h"
 #include "shell/ShellComponents.h"
 #include "shell/records/UpdatableRepository.h"
 #include "shell/records/UserRecords.h"
@@ -41,14 +43,18 @@ struct LensViewSettings : Service<IConfigLoader> {
 struct WatermarkAsset : Service<IAssetLoader> {
   Task<Ref<Template>> LoadGameObject(std::string) override { return TaskOf(Ref<Template>()); }
   void CleanAssetCache() override {}
+  /// A wide green picture at "Watermark", a tall one at "Marks/zhHK/Watermark".
   Task<Ref<Asset>> LoadAsset(const AssetType*, std::string path) override {
     ++loads;
-    Bitmap picture(40, 20);
+    paths.push_back(path);
+    const bool tall = path == "Marks/zhHK/Watermark";
+    Bitmap picture = tall ? Bitmap(100, 400) : Bitmap(40, 20);
     picture.Fill({0, 1, 0});
-    return TaskOf(path == "Watermark" ? Ref<Asset>(Make<Sprite>(Make<Texture>(picture)))
-                                      : Ref<Asset>());
+    return TaskOf(path == "Watermark" || tall ? Ref<Asset>(Make<Sprite>(Make<Texture>(picture)))
+                                              : Ref<Asset>());
   }
   int loads = 0;
+  std::vector<std::string> paths;
 };
 
 struct Torch : Service<IFlashLightProvider> {
@@ -84,10 +90,12 @@ struct Cameras : Service<ICameraProvider> {
   }
 };
 
+/// At the landing page, unless a test moves it.
 struct AtTheLandingPage : Service<ISystemStateManager> {
-  SystemState CurrentState() const override { return SystemState::LandingPage; }
-  SystemState PreviousState() const override { return SystemState::LandingPage; }
+  SystemState CurrentState() const override { return state; }
+  SystemState PreviousState() const override { return state; }
   void ReportSystemStateChange(SystemState) override {}
+  SystemState state = SystemState::LandingPage;
 };
 
 /// The project's camera rig, with an AR view that is all red and a blue button in the middle of
@@ -229,6 +237,35 @@ TEST_F(CaptureTest, APhotoHoldsTheArViewAndTheWatermarkAndNoButton) {
   EXPECT_THAT(screen.At(5, 5), IsColor(kRed)) << "the screen never shows the watermark";
   EXPECT_FALSE(Holds(screen, kGreen));
   EXPECT_EQ(_assets->loads, 1) << "both services set the one watermark up";
+}
+
+// A tall watermark in the visitor's language, set up while the module still loads: it waits for
+// the landing page, then fills the height of its box, half of the canvas's, with its aspect kept.
+TEST_F(CaptureTest, ALocalisedTallWatermarkWaitsForTheLandingPageAndKeepsItsAspect) {
+  const auto state = Make<AtTheLandingPage>();
+  state->state = SystemState::Loading;
+  const Ref<Canvas> canvas = CameraRigInstance::instance()->CaptureCanvas;
+  const auto watermark =
+      Make<WatermarkImageModifier>(_assets, Make<Language>(Language::zhHK), canvas, state);
+  WatermarkSettings settings;
+  settings.AssetPath = "Watermark";
+  settings.LocalizedAssetPath = "Marks/{0}/Watermark";
+  settings.PaddingFromCorner = {0, 0};
+  settings.MaxWidthPercent = 0.5F;
+  settings.MaxHeightPercent = 0.5F;
+  const Task<> loading = watermark->InitializeWatermarkAsync(settings);
+  RunFrames(5);
+  EXPECT_EQ(_assets->loads, 0) << "nothing is loaded before the landing page";
+
+  state->state = SystemState::LandingPage;
+  Await(loading);
+  EXPECT_THAT(_assets->paths, ElementsAre("Marks/zhHK/Watermark"));
+  const Ref<SceneObject> mark = canvas->Owner().Find("Watermark");
+  ASSERT_TRUE(mark);
+  const Vec2 size = RectTransform::Of(*mark).SizeDelta();
+  EXPECT_FLOAT_EQ(size.y, RectTransform::Of(canvas->Owner()).Size().y * 0.5F);
+  EXPECT_FLOAT_EQ(size.x, size.y / 4) << "the picture's aspect";
+  watermark->Dispose();
 }
 
 // A landscape lens's photo is turned a quarter anticlockwise: the screen's bottom left corner,

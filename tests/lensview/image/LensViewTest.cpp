@@ -230,6 +230,14 @@ TEST_F(LensViewTest, OpensOnTheFirstValidLensWithItsInstructionAndOneCellPerVali
   EXPECT_EQ(Status()->CurrentStatus()->SelectedFilterId, "lanterns");
   EXPECT_FALSE(Shown("Filters/Previous"));
   EXPECT_TRUE(Shown("Filters/Next"));
+
+  // With one valid lens there is nowhere to go: neither arrow shows.
+  Await(Ui()->CloseTopPanel());
+  _porta->failing = {"lumi", "fireworks"};
+  Open();
+  EXPECT_EQ(Lenses()->Cells().size(), 1u);
+  EXPECT_FALSE(Shown("Filters/Previous"));
+  EXPECT_FALSE(Shown("Filters/Next"));
 }
 
 TEST_F(LensViewTest, TheWidgetsFollowTheTrackingStateAndTheWarningFollowsTheFraming) {

@@ -87,6 +87,12 @@ struct TrackingSession::Live {
 
 namespace {
 
+/// Fails, as a task, with what cannot be done.
+Task<Ref<TargetObserver>> Refused(std::string message) {
+  if (!message.empty()) throw NotSupportedError(std::move(message));
+  co_return nullptr;
+}
+
 size_t IndexOf(TargetKind kind) {
   const auto index = static_cast<size_t>(kind);
   if (!IsMember(kind) || index >= 4) {
@@ -241,7 +247,13 @@ Task<std::shared_ptr<ITargetTracker>> TrackingSession::LoadWith(TrackerLoader lo
 
 Task<Ref<TargetObserver>> TrackingSession::CreateObserver(TargetKind kind,
                                                           std::filesystem::path dataset,
-                                                          std::string targetName) {
+                                                          std::string targetName,
+                                                          bool requiresExternalPositions) {
+  if (requiresExternalPositions && kind == TargetKind::Area) {
+    return Refused("The area target " + targetName +
+                   " asks for device positions from outside, which the area tracker does not "
+                   "take: it finds the device's position itself.");
+  }
   return MakeObserver(LoadTracker(kind, dataset, targetName), kind, dataset, targetName);
 }
 

@@ -102,9 +102,12 @@ class TrackingSession {
   bool IsRunning() const;
 
   /// A new active object named after the target, with an observer of it. Loading the dataset runs
-  /// on a worker; its `DatasetError`, or a kind with no tracker, fails the task.
+  /// on a worker; its `DatasetError`, or a kind with no tracker, fails the task. An area target
+  /// that asks for device positions from outside fails it with `NotSupportedError`: the area
+  /// tracker finds the device's position itself.
   Task<Ref<TargetObserver>> CreateObserver(TargetKind kind, std::filesystem::path dataset,
-                                           std::string targetName);
+                                           std::string targetName,
+                                           bool requiresExternalPositions = false);
   /// Loads the tracker of a target without an observer, on a worker.
   Task<std::shared_ptr<ITargetTracker>> LoadTracker(TargetKind kind, std::filesystem::path dataset,
                                                     std::string targetName);

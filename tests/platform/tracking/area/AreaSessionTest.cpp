@@ -68,6 +68,12 @@ TEST_F(AreaSessionTest, SessionFindsAndFollowsTheAreaInOurAxes) {
 
   EXPECT_THAT([&] { AreaTrackerLoader()(Folder() / "room.xml", "hall"); },
               ThrowsMessage<DatasetError>(HasSubstr("no area target named hall")));
+  EXPECT_THAT(
+      [&] {
+        Await(session.CreateObserver(miravo::TargetKind::Area, Folder() / "room.xml", "room",
+                                     /*requiresExternalPositions=*/true));
+      },
+      ThrowsMessage<NotSupportedError>(HasSubstr("finds the device's position itself")));
 }
 
 TEST_F(AreaSessionTest, SessionFindsAndFollowsAModelMadeFromPhotosOfAnObject) {
