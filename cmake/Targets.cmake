@@ -31,14 +31,19 @@ function(miravo_library name)
   endif()
 endfunction()
 
-# miravo_tests(NAME SOURCES ... USES ...): one test program, each of its cases a CTest test.
+# miravo_tests(NAME SOURCES ... USES ... [TIMEOUT SECONDS]): one test program, each of its cases a
+# CTest test, each given the preset's time unless TIMEOUT says otherwise.
 function(miravo_tests name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;USES" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;USES" ${ARGN})
   add_executable(${name}_tests ${ARG_SOURCES})
   target_link_libraries(${name}_tests PRIVATE ${ARG_USES} miravo::test_support)
   target_precompile_headers(${name}_tests REUSE_FROM miravo_precompiled_for_tests)
+  set(properties)
+  if(ARG_TIMEOUT)
+    set(properties PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  endif()
   gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST
-                       DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+                       DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${properties})
 endfunction()
 
 # miravo_benchmarks(SOURCES ... USES ...): adds to the one benchmark program.
