@@ -14,6 +14,8 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 # Line tables are all that a sanitizer report needs, and they keep links quick.
 set(CMAKE_CXX_FLAGS_DEBUG "-gline-tables-only")
+# Optimised but with its checks, for runs that take hours under the sanitizers.
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -gline-tables-only")
 
 # Libraries and programs share one precompiled header, so they must agree on -fPIC and -pthread.
 add_compile_options(-fPIC -pthread -fvisibility=hidden "SHELL:-Xclang -fno-pch-timestamp")

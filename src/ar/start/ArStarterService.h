@@ -35,6 +35,7 @@ class ArStarterService : public Service<IArStarterService> {
                    Ref<ISystemStateManager> systemStateManager);
 
   void StartArScene() override;
+  bool HasLensView() const override { return _gameManager != nullptr; }
 
   /// Whether the permissions that the setting requires are granted; the map consent is the host's.
   Task<bool> IsPermissionsGranted(Ref<AppGeneralSettingModel> setting);

@@ -13,6 +13,8 @@ class IArStarterService {
 
   /// Starts the flow and returns at once; what it ends in is a panel, never a result.
   virtual void StartArScene() = 0;
+  /// Whether the storybook binds an edition, and so has a lens view to start into.
+  virtual bool HasLensView() const = 0;
 
   /// Raised when a flow ends in an error, once that is logged: nothing was shown, and the screen
   /// that started it may offer the start again.

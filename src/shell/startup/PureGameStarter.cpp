@@ -146,10 +146,24 @@ void PureGameStarter::SetArWorld(const std::string& arWorld) { SelectWorld(arWor
 
 Task<> PureGameStarter::SelectWorld(std::string arWorld) {
   Logger::Log("-----ClientStart  SetArWorld : " + arWorld);
+  if (_isChangingScene) {
+    // The storybook's scene is being composed from the stored configuration: changing it now
+    // would give that scene the parts of two storybooks.
+    Logger::Warn("-----ClientStart  SetArWorld : " + arWorld +
+                 " came after the storybook's scene began to load; it is ignored");
+    co_return;
+  }
+  // A newer world overtakes this one wherever it waits, and this one then stores nothing.
+  const int selection = ++_worldSelections;
+  const auto isOvertaken = [this, selection] { return selection != _worldSelections; };
   const auto setting = GetUserGlobalSetting();
-  while (setting->ExternalCdnEndPoint.value_or("").empty()) co_await NextFrame();
+  while (setting->ExternalCdnEndPoint.value_or("").empty()) {
+    co_await NextFrame();
+    if (isOvertaken()) co_return;
+  }
 
   const auto bookShelf = co_await LoadBookShelf();
+  if (isOvertaken()) co_return;
   Logger::Log("-----ClientStart  map bookShelf name");
   const std::string storybookName = StorybookOf(*bookShelf, arWorld);
   if (storybookName.empty()) {
@@ -157,7 +171,9 @@ Task<> PureGameStarter::SelectWorld(std::string arWorld) {
     co_return;
   }
   Logger::Log("-----ClientStart storybookName: " + storybookName);
-  if (!co_await ChooseStorybookConfig(storybookName, bookShelf, {})) co_return;
+  const auto config = co_await ChooseStorybookConfig(storybookName, bookShelf, {});
+  if (!config || isOvertaken()) co_return;
+  setting->StoryBookConfig = config;
   receivedArWorld = true;
   TryChangeScene();
 }
@@ -191,38 +207,38 @@ Task<Ref<BookShelfConfig>> PureGameStarter::LoadBookShelf() {
 
 Task<> PureGameStarter::LoadStorybookConfig(std::string storybookName,
                                             Ref<BookShelfConfig> bookShelfConfig) {
-  co_await ChooseStorybookConfig(std::move(storybookName), std::move(bookShelfConfig), {});
+  const auto config =
+      co_await ChooseStorybookConfig(std::move(storybookName), std::move(bookShelfConfig), {});
+  if (config) GetUserGlobalSetting()->StoryBookConfig = config;
 }
 
-Task<bool> PureGameStarter::ChooseStorybookConfig(std::string storybookName,
-                                                  Ref<BookShelfConfig> bookShelfConfig,
-                                                  std::set<std::string> tried) {
+Task<Ref<StoryBookConfig>> PureGameStarter::ChooseStorybookConfig(
+    std::string storybookName, Ref<BookShelfConfig> bookShelfConfig, std::set<std::string> tried) {
   if (!tried.insert(storybookName).second) {
     Logger::Error("StorybookName : " + storybookName +
                   " is a fallback of itself. Failed to load fallback settings");
-    co_return false;
+    co_return nullptr;
   }
   const auto setting =
       StoryBookConfigRetriever::GetStorybookSetting(*bookShelfConfig, storybookName);
   if (!setting) {
     Logger::Error("StorybookName : " + storybookName + " is not found in bookShelfConfig");
-    co_return false;
+    co_return nullptr;
   }
   const auto config = ConfigWildcarder::ReplaceWildcards(setting);
   if (!config) {
     Logger::Error("StorybookName : " + storybookName +
                   " wildcardConfig is null. Failed to merge settings");
-    co_return false;
+    co_return nullptr;
   }
   if (co_await _porta->IsValid(Ref<IPortaConfig>(config))) {
-    GetUserGlobalSetting()->StoryBookConfig = config;
-    co_return true;
+    co_return config;
   }
   const auto& fallback = config->FallBackArWorldName();
   if (!fallback || fallback->empty()) {
     Logger::Error("StorybookName : " + storybookName +
                   " fallbackArWorldName is null. Failed to load fallback settings");
-    co_return false;
+    co_return nullptr;
   }
   co_return co_await ChooseStorybookConfig(*fallback, bookShelfConfig, std::move(tried));
 }
@@ -238,6 +254,7 @@ void PureGameStarter::TryChangeScene() {
   if (const auto background = NativeMessageReceiver::instance()->BackgroundController) {
     background->Activate(*config);
   }
+  _isChangingScene = true;
   AppWide<SceneManager>().Load(*mainMenu);
 }
 

@@ -24,7 +24,8 @@ struct BookShelfConfig;
 /// injected from the project's container.
 ///
 /// A storybook counts as chosen only once its configuration is stored; until then the scene stays
-/// and waits for another "SetArWorld".
+/// and waits for another "SetArWorld". Of two worlds sent in quick succession the later wins; one
+/// sent after the storybook's scene has begun to load is ignored.
 class PureGameStarter : public Component, public IInjectable {
  public:
   PureGameStarter();
@@ -59,9 +60,10 @@ class PureGameStarter : public Component, public IInjectable {
  private:
   Task<> SelectWorld(std::string arWorld);
   Task<Ref<BookShelfConfig>> LoadBookShelf();
-  /// Whether it stored a configuration.
-  Task<bool> ChooseStorybookConfig(std::string storybookName, Ref<BookShelfConfig> bookShelfConfig,
-                                   std::set<std::string> tried);
+  /// The configuration of the storybook or of the fallback that it leads to, or null.
+  Task<Ref<StoryBookConfig>> ChooseStorybookConfig(std::string storybookName,
+                                                   Ref<BookShelfConfig> bookShelfConfig,
+                                                   std::set<std::string> tried);
   void CreateDebugCanvas();
 
   Ref<UserGlobalSettingProvider> _userGlobalSettingProvider;
@@ -74,6 +76,9 @@ class PureGameStarter : public Component, public IInjectable {
   bool receivedLanguage = false;
   bool receivedCdnEndpoint = false;
   bool receivedArWorld = false;
+  /// Counts the worlds asked for: a selection that a later one overtook stores nothing.
+  int _worldSelections = 0;
+  bool _isChangingScene = false;
 };
 
 }  // namespace miravo

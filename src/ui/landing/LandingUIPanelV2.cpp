@@ -103,7 +103,11 @@ void LandingUIPanelV2::Start() {
   _arStarterService->StartArScene();
 }
 
-void LandingUIPanelV2::OfferStartAgain() { _startButton->SetInteractable(true); }
+bool LandingUIPanelV2::CanStart() const {
+  return _arStarterService && _arStarterService->HasLensView();
+}
+
+void LandingUIPanelV2::OfferStartAgain() { _startButton->SetInteractable(CanStart()); }
 
 void LandingUIPanelV2::RequestCollectibles() {
   if (_collectibleNativeService) _collectibleNativeService->GetCollectiblesRequest().Forget();

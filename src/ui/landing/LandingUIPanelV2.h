@@ -48,7 +48,7 @@ class LandingUIPanelV2 : public LandingPanel {
  protected:
   /// Into the AR start flow.
   void Start() override;
-  bool CanStart() const override { return _arStarterService != nullptr; }
+  bool CanStart() const override;
 
  private:
   Task<> BindUiObjects();

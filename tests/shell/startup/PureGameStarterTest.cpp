@@ -99,6 +99,21 @@ TEST_F(PureGameStarterTest, AWorldChoosesTheFirstStorybookThatListsItInAnyCase) 
   }
 }
 
+TEST_F(PureGameStarterTest, OfTwoWorldsSentTogetherTheLaterIsTheOneLoaded) {
+  SendStart("other");
+  Send("SetArWorld", "Magic");
+  AwaitScene("Main");
+  // Both fetched the bookshelf, but only the later chose and stored a storybook, and the scene was
+  // loaded once, from it.
+  EXPECT_EQ(_bookShelfRequests, 2);
+  const auto chosen = TakeLog(LogLevel::Info);
+  EXPECT_THAT(chosen, Contains(HasSubstr("storybookName: magic")));
+  EXPECT_THAT(chosen, Not(Contains(HasSubstr("storybookName: second"))));
+  RunFrames(10);
+  EXPECT_EQ(Setting().StoryBookConfig->ArWorldName(), "park");
+  ForgetUpdateErrors();
+}
+
 TEST_F(PureGameStarterTest, AStorybookWhoseConditionsFailStartsItsFallback) {
   SendStart("gated");
   AwaitScene("Main");

@@ -11,7 +11,9 @@ namespace {
 
 struct FakeArStarter : Service<IArStarterService> {
   void StartArScene() override { ++starts; }
+  bool HasLensView() const override { return hasLensView; }
   int starts = 0;
+  bool hasLensView = true;
 };
 
 struct FakeFeatureFlags : Service<IFeatureFlagService> {
@@ -277,6 +279,15 @@ TEST_F(LandingTest, AStorybookWithoutTheServicesOfItsButtonsLogsWhatIsMissing) {
   ButtonAt(LandingUIPanelV2::StartButtonPath)->OnClick.Raise();
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("binds no AR start")));
   EXPECT_EQ(_login->logins, 0);
+}
+
+TEST_F(LandingTest, AStorybookWithTheArStartButNoEditionOffersNoStart) {
+  _ar->hasLensView = false;
+  Open();
+  EXPECT_FALSE(ButtonAt(LandingUIPanelV2::StartButtonPath)->IsInteractable());
+  _ar->OnStartFailed.Raise();
+  EXPECT_FALSE(ButtonAt(LandingUIPanelV2::StartButtonPath)->IsInteractable());
+  EXPECT_EQ(_ar->starts, 0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ using ResultType = IPermissionService::ResultType;
 
 struct FakeArStarter : Service<IArStarterService> {
   void StartArScene() override { ++starts; }
+  bool HasLensView() const override { return true; }
   int starts = 0;
 };
 
