@@ -52,6 +52,8 @@ constexpr auto kLeastFrame = std::chrono::milliseconds(1);
 constexpr Seconds kFirstLandingBound{120};
 constexpr Seconds kBackBound{60};
 constexpr size_t kTrailLength = 30;
+/// The module's own entries, of every level, that a failure prints after the steps.
+constexpr size_t kLogLength = 60;
 constexpr int kProgressEvery = 1000;
 constexpr int kMostFingers = 5;
 
@@ -221,6 +223,8 @@ class MonkeyRun {
                  static_cast<unsigned long long>(_choice.seed), _step.load());
     std::fprintf(stderr, "monkey: the last steps:\n");
     for (const std::string& line : _trail) std::fprintf(stderr, "  %s\n", line.c_str());
+    std::fprintf(stderr, "monkey: the module's last log entries:\n");
+    for (const std::string& line : _recentLog) std::fprintf(stderr, "  %s\n", line.c_str());
     std::fflush(stderr);
   }
 
@@ -532,8 +536,11 @@ class MonkeyRun {
     const bool isError = level == LogLevel::Error || level == LogLevel::Exception;
     if (isError) Log::WriteToStandardError(level, message);
     const std::scoped_lock lock(_mutex);
-    if (!isError) return;
     const std::string line(message.substr(0, message.find('\n')));
+    constexpr std::string_view kLevels[] = {"info", "warning", "error", "exception"};
+    _recentLog.push_back(fmt::format("[{}] {}", kLevels[static_cast<int>(level)], line));
+    if (_recentLog.size() > kLogLength) _recentLog.pop_front();
+    if (!isError) return;
     const bool isByDesign = std::ranges::any_of(
         kErrorsByDesign, [&](std::string_view text) { return line.starts_with(text); });
     // A reply of the run's own may take the place of the host's, which then comes unawaited.
@@ -590,6 +597,7 @@ class MonkeyRun {
   std::mutex _mutex;
   std::condition_variable _wake;
   std::deque<std::string> _trail;
+  std::deque<std::string> _recentLog;
   std::optional<Clock::time_point> _frameStart;
   std::optional<std::string> _error;
   std::map<std::string, int> _expectedErrors;

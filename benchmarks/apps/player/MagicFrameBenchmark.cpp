@@ -131,7 +131,7 @@ void MagicLensViewFrame(benchmark::State& state) {
   }
   // Before the runner, so that it outlives the handlers that it puts into the frames.
   OwnersClock clock;
-  TourRunner runner(options, false);
+  TourRunner runner(options, LogLevel::Error);
   if (!runner.Play(Tour::Parse(kToTheLanterns, "magic-frame"))) {
     state.SkipWithError("The visitor did not reach the lanterns: the tour's failure is above.");
     return;

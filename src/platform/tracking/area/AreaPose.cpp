@@ -55,14 +55,21 @@ std::optional<AreaSighting> FitAreaPose(const std::vector<glm::vec3>& mapPoints,
     translation = {fitting.guess->translation.x, fitting.guess->translation.y,
                    fitting.guess->translation.z};
   }
+  // Where enough points still agree with the guess, they are the inliers: drawing them at random
+  // again would let the pose hop between near sets from one picture to the next.
   std::vector<int> inliers;
-  const bool found = cv::solvePnPRansac(points, pixels, k, cv::noArray(), rotation, translation,
-                                        fitting.guess.has_value(), fitting.iterations,
-                                        static_cast<float>(fitting.ransacTolerance), 0.999, inliers,
-                                        fitting.guess ? cv::SOLVEPNP_ITERATIVE : cv::SOLVEPNP_AP3P);
-  if (!found || std::cmp_less(inliers.size(), fitting.minimumInliers)) return std::nullopt;
+  if (fitting.guess) {
+    inliers = Agreeing(points, pixels, k, rotation, translation, fitting.ransacTolerance);
+  }
+  if (std::cmp_less(inliers.size(), fitting.minimumInliers)) {
+    const bool found = cv::solvePnPRansac(
+        points, pixels, k, cv::noArray(), rotation, translation, fitting.guess.has_value(),
+        fitting.iterations, static_cast<float>(fitting.ransacTolerance), 0.999, inliers,
+        fitting.guess ? cv::SOLVEPNP_ITERATIVE : cv::SOLVEPNP_AP3P);
+    if (!found || std::cmp_less(inliers.size(), fitting.minimumInliers)) return std::nullopt;
+  }
 
-  // Refined on what RANSAC kept, then on what fits the refined pose closely, twice over.
+  // Refined on those inliers, then on what fits the refined pose closely, twice over.
   for (int round = 0; round < 2; ++round) {
     cv::solvePnPRefineLM(Pick(points, inliers), Pick(pixels, inliers), k, cv::noArray(), rotation,
                          translation);

@@ -9,7 +9,8 @@ namespace miravo::tracking {
 
 /// How strictly a pose is fitted to 2D-3D matches. Tolerances are in pixels.
 struct PoseFitting {
-  /// Where the camera was a moment ago; without one, RANSAC starts from nothing.
+  /// Where the camera was a moment ago: the points that agree with it are kept, and RANSAC runs
+  /// from it only if too few do. Without one, RANSAC starts from nothing.
   std::optional<CameraPose> guess;
   int iterations = 1000;
   double ransacTolerance = 4;
