@@ -69,6 +69,12 @@ Json LocateInArea(const tracking::AreaLocaliser& localiser, const tracking::Came
   return result;
 }
 
+/// Writes the dataset of the one target, into a folder made if need be.
+void WriteOne(const tracking::DatasetTarget& target, const std::filesystem::path& out) {
+  if (out.has_parent_path()) std::filesystem::create_directories(out.parent_path());
+  tracking::WriteDataset({{target}}, out);
+}
+
 }  // namespace
 
 tracking::DatasetTarget MakeAreaTargetDataset(const std::filesystem::path& photos, std::string name,
@@ -83,7 +89,7 @@ tracking::DatasetTarget MakeAreaTargetDataset(const std::filesystem::path& photo
   for (const auto& photo : posed) pictures.push_back(tracking::ReadCameraImage(photo.file));
   auto target = tracking::BuildAreaTarget(std::move(name), posed, pictures);
   target.kind = kind;
-  tracking::WriteDataset({{target}}, out);
+  WriteOne(target, out);
   return target;
 }
 
@@ -92,7 +98,7 @@ tracking::DatasetTarget MakeImageTargetDataset(const std::filesystem::path& pict
                                                const std::filesystem::path& out) {
   tracking::DatasetTarget target =
       tracking::MakeImageTarget(tracking::ReadCameraImage(picture), std::move(name), widthMetres);
-  tracking::WriteDataset({{target}}, out);
+  WriteOne(target, out);
   return target;
 }
 

@@ -12,15 +12,16 @@
 namespace miravo::content {
 
 /// Makes a dataset of one image target from a picture; `out` is the description, `NAME.dat`
-/// goes beside it. Throws `PlainPictureError` with the reason for a picture too plain to track.
+/// goes beside it, and their folder is made if need be. Throws `PlainPictureError` with the reason
+/// for a picture too plain to track.
 tracking::DatasetTarget MakeImageTargetDataset(const std::filesystem::path& picture,
                                                std::string name, double widthMetres,
                                                const std::filesystem::path& out);
 
 /// Makes the dataset of an area from a folder of posed photos in COLMAP's text layout; `out` is
-/// the description, `NAME.dat` goes beside it. A model or multi target is made alike, from photos
-/// of the object, and differs only by its `kind`; a kind without 3D features throws
-/// `ArgumentError`.
+/// the description, `NAME.dat` goes beside it, and their folder is made if need be. A model or
+/// multi target is made alike, from photos of the object, and differs only by its `kind`; a kind
+/// without 3D features throws `ArgumentError`.
 tracking::DatasetTarget MakeAreaTargetDataset(const std::filesystem::path& photos, std::string name,
                                               const std::filesystem::path& out,
                                               TargetKind kind = TargetKind::Area);

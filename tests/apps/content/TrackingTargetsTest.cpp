@@ -24,7 +24,8 @@ class TrackingTargetsTest : public AppTest {
 
 TEST_F(TrackingTargetsTest, LocatesAnImageTargetInEachPhotoAlone) {
   const CameraImage poster = Poster(400, 300, 5);
-  const auto dataset = Folder() / "poster.xml";
+  // The folder of the dataset is made with it.
+  const auto dataset = Folder() / "posters" / "poster.xml";
   MakeImageTargetDataset(Png(poster, "poster.png"), "poster", 0.8, dataset);
 
   const Intrinsics camera{500, 500, 319.5, 239.5, 640, 480};
