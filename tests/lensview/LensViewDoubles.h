@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "hostbridge/analytics/IAAManager.h"
 #include "lensview/capture/IScreenShotService.h"
 #include "lensview/capture/IVideoRecordService.h"
+#include "platform/core/tasks/CompletionSource.h"
 #include "shell/records/UpdatableRepository.h"
 #include "ui/framework/IUIManager.h"
 
@@ -22,10 +24,14 @@ namespace miravo {
 /// Serves each configuration model from its text, by type.
 struct TextConfigs : Service<IConfigLoader> {
   Task<Ref<Object>> GetModelAsync(const ConfigModelType* type, bool) override {
+    if (held && heldType == type->type) co_await held->GetTask();
     const auto found = texts.find(type->type);
     if (found == texts.end()) throw InvalidDataError("No " + type->name + " in this test.");
-    return TaskOf(type->parse(found->second, type->name));
+    co_return type->parse(found->second, type->name);
   }
+  /// While set, the answers of `heldType` wait for it.
+  std::optional<CompletionSource<>> held;
+  std::type_index heldType = typeid(void);
   template <class T>
   void Set(std::string text) {
     texts[typeid(T)] = std::move(text);

@@ -71,9 +71,9 @@ constexpr std::string_view kTexts[] = {"Lumi",     "a",
                                        "\t\n",     "1234567890123456789012345678"};
 /// What the module logs as an error by design however the visitor gets there: a second request to
 /// the host while the first awaits its reply is not sent, and its caller shares the first reply;
-/// the debug menu has a button that shows a test error.
+/// every dialog writes its message to the log at error level as it opens.
 constexpr std::string_view kErrorsByDesign[] = {"Duplicate message to native with action ",
-                                                "[ErrorUIPanel] Setup: Test Error, "};
+                                                "[ErrorUIPanel] Setup: "};
 /// The names of the controls by which a visitor backs out of where they are.
 constexpr std::string_view kWayBack[] = {"Back", "Close", "No", "Retry", "Retake", "Cancel"};
 

@@ -139,6 +139,9 @@ class AreaLensView : public UIPanel {
   void InitCommonUiView();
   /// The lenses of the current area target; none when there is no current area target.
   Task<> LoadEnabledArFilters();
+  /// For the set-up's routines, after each wait: once the panel has closed, its widgets and its
+  /// area have gone with it, and the routine ends quietly with a `CanceledError`.
+  void EndIfClosed() const;
   /// The selected lens, or empty when it is not among the enabled lenses (logged).
   Ref<RududAvurArFilterData> SelectedLens(bool logMissing = true) const;
   const std::string& SelectedFilterId() const;

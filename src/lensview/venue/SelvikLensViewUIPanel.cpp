@@ -136,6 +136,7 @@ Task<> SelvikLensViewUIPanel::Setup() {
   _lensViewSettingDataModel = co_await _configLoader->GetAsync<LensViewSettingDataModel>(false);
   _rududAvurSettingDataRepositoryModel =
       co_await _configLoader->GetAsync<RududAvurSettingDataRepositoryModel>(false);
+  EndIfClosed();
   _validViewAreaManager->SpawnLensCollider();
   co_await InitLensViewData();
   InitUiView();

@@ -125,6 +125,19 @@ TEST_F(VenueLensViewTest, OpensOnTheSearchWithTheZonesAndTheSignageReady) {
   EXPECT_EQ(_edition->exits, 1);
 }
 
+TEST_F(VenueLensViewTest, BackingOutWhileTheSettingsLoadEndsTheSetUpQuietly) {
+  _configs->held.emplace();
+  _configs->heldType = typeid(LensViewSettingDataModel);
+  Open();
+  Await(Ui()->DestroyAllPanels());
+  Frames(2);
+  TrackingService()->StopService();
+  _configs->held->SetResult();
+  Frames(5);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  EXPECT_EQ(_zones->spawned, 0);
+}
+
 TEST_F(VenueLensViewTest, OutsideAZoneTheViewGuidesToTheSignageEveryFrame) {
   Open();
   Report(ArTrackingState::Tracked);
