@@ -420,7 +420,8 @@ void AreaLensView::SetFocusFrameToScreenPosition() {
     frame->SetAnchoredPosition(viewport * size - size / 2.0F);
   }
   _corCloseFocusFrame.Stop();
-  _corCloseFocusFrame = CloseFocusFrameAfter(Widgets->focusFrameStayTime);
+  // Ends with the panel, and the frame with it.
+  _corCloseFocusFrame = HostRoutine(CloseFocusFrameAfter(Widgets->focusFrameStayTime));
 }
 
 Task<> AreaLensView::CloseFocusFrameAfter(float seconds) {

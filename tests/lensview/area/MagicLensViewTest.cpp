@@ -568,6 +568,12 @@ TEST_F(MagicLensViewTest, TheFocusFrameFollowsTheLastTapAndStaysItsTimeAfterIt) 
   EXPECT_TRUE(Shown("FocusFrame"));
   Wait(Seconds(0.6));
   EXPECT_FALSE(Shown("FocusFrame"));
+
+  // Leaving while it shows takes its timer along.
+  tapAt({0.5F, 0.5F});
+  Await(Ui()->DestroyAllPanels());
+  Wait(Seconds(1.5));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST(AreaLensViewTables, TheTimerShowsMinutesAndSeconds) {
