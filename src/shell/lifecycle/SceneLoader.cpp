@@ -5,6 +5,7 @@
 #include "hostbridge/messaging/NativeMessageConstants.h"
 #include "hostbridge/messaging/NativeMessageReceiver.h"
 #include "platform/core/base/Enums.h"
+#include "platform/core/loop/AppWide.h"
 #include "platform/scene/SceneManager.h"
 #include "shell/startup/UserGlobalSetting.h"
 #include "ui/download/BlankBgController.h"
@@ -16,6 +17,15 @@ namespace {
 Task<> LoadLoadingScene(std::optional<std::string> name) {
   if (name) co_await AppWide<SceneManager>().LoadAsync(*name);
 }
+
+/// Counts the moves begun in this run, whichever scene's loader began them: a move that a later one
+/// overtook goes no further, so that two never take turns at the scenes.
+struct Moves {
+  int latest = 0;
+};
+
+int BeginMove() { return ++AppWide<Moves>().latest; }
+bool IsOvertaken(int move) { return move != AppWide<Moves>().latest; }
 
 }  // namespace
 
@@ -34,7 +44,9 @@ SceneLoader::SceneLoader(Ref<IStoryBookConfig> storyBookConfig,
 
 Task<> SceneLoader::LoadScene(std::string name) {
   co_await OutliveScope();
+  const int move = BeginMove();
   co_await LoadLoadingScene(loadingSceneName);
+  if (IsOvertaken(move)) co_return;
   co_await AppWide<SceneManager>().LoadAsync(std::move(name));
 }
 
@@ -44,16 +56,21 @@ Task<> SceneLoader::NavigateToBaseApp() {
       SceneNameOf(_userGlobalSetting->StoryBookConfig.Get(), SceneType::CLIENT_START);
   // Before anything is unloaded, so that the storybook scene stays.
   if (!clientStart) throw KeyNotFoundError("The storybook's scene mapping has no CLIENT_START.");
+  const int move = BeginMove();
   co_await LoadLoadingScene(loadingSceneName);
+  if (IsOvertaken(move)) co_return;
   co_await DestroyProjectContext();
   co_await AppWide<SceneManager>().LoadAsync(*clientStart);
+  if (IsOvertaken(move)) co_return;
   NativeMessageBroker::Instance().SendMessageToNative(
       MessageJson(std::string(NativeMessageConstants::Outgoing::CloseUnity), ""));
 }
 
 Task<> SceneLoader::NavigateToStoryBook(std::string vantorEntryId) {
   co_await OutliveScope();
+  const int move = BeginMove();
   co_await LoadLoadingScene(loadingSceneName);
+  if (IsOvertaken(move)) co_return;
   co_await DestroyProjectContext();
   NativeMessageReceiver::instance()->LoadStorybookSceneAsync(std::move(vantorEntryId));
 }

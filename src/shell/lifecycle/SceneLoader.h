@@ -20,7 +20,8 @@ std::optional<std::string> SceneNameOf(const IStoryBookConfig* config, SceneType
 
 /// Moves between the storybook's scenes through its loading scene; a storybook that maps none
 /// changes scenes directly. A single instance of the storybook scene, bound as itself. Its
-/// routines outlive the scene that they unload.
+/// routines outlive the scene that they unload. Of two moves under way, by this loader or another
+/// scene's, the later one wins: the earlier stops at its next scene.
 class SceneLoader : public Service<> {
  public:
   /// Reads the loading scene's name, "LOADING_SCENE" of the scene mapping, once.

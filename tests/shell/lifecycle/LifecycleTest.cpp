@@ -110,6 +110,20 @@ TEST_F(LifecycleTest, RestartingReloadsTheStorybookWithOneHomeListener) {
   EXPECT_THAT(loaded, IsEmpty());
 }
 
+TEST_F(LifecycleTest, OfALeaveAndARestartUnderWayTogetherTheLaterWins) {
+  const auto config = Setting().StoryBookConfig;
+  // The restart's move begins once its panels are gone, after the leave's: the leave stops at the
+  // loading scene, and the storybook comes back whole rather than on a client start that has
+  // forgotten it.
+  HomeButton().OnClick.Raise();
+  Send("LoadStartScene", "");
+  RunInRealTimeUntil([&] { return std::ranges::count(loaded, "Main") == 1; });
+  AwaitUpdateFailure();
+  EXPECT_THAT(loaded, Not(Contains("ClientStart")));
+  EXPECT_EQ(Setting().StoryBookConfig, config);
+  EXPECT_THAT(TakeSentActions(), Not(Contains("CloseUnity")));
+}
+
 TEST_F(LifecycleTest, ASwitchStartsTheOtherStorybookAndOnlyALeaveUnloadsEveryBundle) {
   WriteBundle(Folder() / "extra.bundle", {{"a.txt", "a"}});
   const auto bundle = Make<BundleAssets>(BundleReader(Folder() / "extra.bundle"));
