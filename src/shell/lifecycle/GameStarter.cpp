@@ -73,6 +73,9 @@ Task<> GameStarter::ReloadMainScene() {
       SceneNameOf(_userGlobalSetting->StoryBookConfig.Get(), SceneType::MAIN_MENU);
   if (!mainMenu) throw KeyNotFoundError("The storybook's scene mapping has no MAIN_MENU.");
   co_await _uiManager->DestroyAllPanels();
+  // A leave for the host app that went ahead meanwhile forgot the storybook: nothing is left to
+  // reload, and the host starts the module afresh.
+  if (!_userGlobalSetting->StoryBookConfig) co_return;
   co_await _sceneLoader->LoadScene(*mainMenu);
 }
 
