@@ -31,6 +31,8 @@ void LocalDbContext::Register(std::string (LocalDbContext::*key)() const) {
 
 template <class T>
 Task<> LocalDbContext::LoadData(std::string path) {
+  // These two are written at every change, and so are the files that a killed write may leave.
+  _storage->RemoveJsonLeftovers(path);
   std::optional<T> stored;
   try {
     stored = co_await _storage->LoadJson<std::optional<T>>(path);

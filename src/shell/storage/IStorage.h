@@ -56,6 +56,10 @@ class IStorage {
   /// Deletes the file, or the folder with everything in it. Gives false, and logs it, when there
   /// was neither.
   virtual Task<bool> Delete(std::string key) = 0;
+  /// Removes the temporary files that writes of the key's JSON file left beside it when the app
+  /// was killed during them, unless a write of it is under way. A record that is written often
+  /// calls this as it is first read, before anything writes it again; failures are logged.
+  virtual void RemoveJsonLeftovers(std::string key) = 0;
 
  protected:
   virtual Task<> SaveJsonText(std::string key, std::string json) = 0;

@@ -107,6 +107,12 @@ std::filesystem::path PersistentDataPathDataStorage::FullPath(const std::string&
   return PathBelow(persistentDataPath, key);
 }
 
+std::filesystem::path PersistentDataPathDataStorage::JsonPath(const std::string& key) const {
+  auto file = FullPath(key);
+  if (file.extension() != kJson) file += kJson;
+  return file;
+}
+
 void PersistentDataPathDataStorage::CreateDirectoryInPersistentDataPathIfNotExist(
     const std::string& key) const {
   const auto folder = FullPath(key).parent_path();
@@ -157,15 +163,19 @@ Task<> PersistentDataPathDataStorage::SaveJsonText(std::string key, std::string 
 
 std::optional<std::pair<std::string, std::string>> PersistentDataPathDataStorage::LoadJsonText(
     std::string key) {
-  auto file = FullPath(key);
-  if (file.extension() != kJson) file += kJson;
+  const auto file = JsonPath(key);
   auto pending = AppWide<FileWrites>().Pending(file);
-  // With no write of the file under way, a temporary file beside it is what a write left when
-  // the app was killed; it goes before anything else writes the file.
-  if (!pending) LogFailureOf([&] { RemoveTemporaryLeftovers(file); });
   auto text = pending ? std::move(*pending) : ReadIfThere(file);
   if (!text) return std::nullopt;
   return std::pair(file.string(), TextOf(std::move(*text)));
+}
+
+void PersistentDataPathDataStorage::RemoveJsonLeftovers(std::string key) {
+  const auto file = JsonPath(key);
+  // With no write of the file under way, a temporary file beside it is what a write left when
+  // the app was killed.
+  if (AppWide<FileWrites>().Pending(file)) return;
+  LogFailureOf([&] { RemoveTemporaryLeftovers(file); });
 }
 
 Task<std::optional<std::string>> PersistentDataPathDataStorage::LoadFile(std::string key) {

@@ -22,6 +22,7 @@ class PersistentDataPathDataStorage : public Service<IStorage> {
   std::string GetStorageLocation() const override { return persistentDataPath; }
   bool Exist(std::string key) override;
   Task<bool> Delete(std::string key) override;
+  void RemoveJsonLeftovers(std::string key) override;
 
   /// Creates the folders that hold the key's file.
   void CreateDirectoryInPersistentDataPathIfNotExist(const std::string& key) const;
@@ -32,6 +33,7 @@ class PersistentDataPathDataStorage : public Service<IStorage> {
 
  private:
   std::filesystem::path FullPath(const std::string& key) const;
+  std::filesystem::path JsonPath(const std::string& key) const;
   /// The file as it is, or as the writes under way will leave it.
   Task<std::optional<std::string>> Read(std::string key) const;
   Task<> Write(const std::string& key, std::string bytes, std::string_view suffix = {});

@@ -121,6 +121,19 @@ TEST_F(StorageTest, JsonGoesToTheKeyWithJsonAppended) {
   EXPECT_EQ(Read("broken.json"), "{");
 }
 
+TEST_F(StorageTest, WhatAKilledWriteLeftBesideAJsonFileGoesOnlyWhenItsCleanupIsAskedFor) {
+  WriteFile("files/texts/Table.json", R"({"isOn": false})");
+  const auto leftover = WriteFile("files/texts/Table.json.kgOqVS", R"({"isOn":)");
+  const auto other = WriteFile("files/texts/Other.json.kgOqVS", R"({"isOn":)");
+
+  EXPECT_FALSE(Await(_storage->LoadJson<Record>("texts/Table")).isOn);
+  EXPECT_TRUE(std::filesystem::exists(leftover));
+  _storage->RemoveJsonLeftovers("texts/Table");
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+  EXPECT_TRUE(std::filesystem::exists(other));
+  EXPECT_EQ(Read("texts/Table.json"), R"({"isOn": false})");
+}
+
 TEST_F(StorageTest, WritesOfOneKeyLandInOrderAndReadsSeeTheLast) {
   std::vector<Task<>> saves;
   for (int count = 1; count <= 5; ++count) saves.push_back(_storage->SaveInt("n", count));
