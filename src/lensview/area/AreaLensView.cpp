@@ -245,11 +245,12 @@ const std::string& AreaLensView::SelectedFilterId() const {
 }
 
 Ref<RududAvurArFilterData> AreaLensView::SelectedLens(bool logMissing) const {
+  // A change that comes while the lenses load finds none yet, and that is no missing lens: the
+  // load looks the selected one up itself once it ends.
+  if (!_enabledArFilters) return nullptr;
   const std::string& id = SelectedFilterId();
-  if (_enabledArFilters) {
-    if (const auto found = _enabledArFilters->find(id); found != _enabledArFilters->end()) {
-      return found->second;
-    }
+  if (const auto found = _enabledArFilters->find(id); found != _enabledArFilters->end()) {
+    return found->second;
   }
   if (logMissing) Log::Error("FilterId : " + id + "  not found in enabled filters.");
   return nullptr;

@@ -142,7 +142,7 @@ class AreaLensView : public UIPanel {
   /// For the set-up's routines, after each wait: once the panel has closed, its widgets and its
   /// area have gone with it, and the routine ends quietly with a `CanceledError`.
   void EndIfClosed() const;
-  /// The selected lens, or empty when it is not among the enabled lenses (logged).
+  /// The selected lens, or empty while the lenses load and when it is not among them (logged).
   Ref<RududAvurArFilterData> SelectedLens(bool logMissing = true) const;
   const std::string& SelectedFilterId() const;
   bool IsRecording() const;

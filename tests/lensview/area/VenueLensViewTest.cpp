@@ -138,6 +138,23 @@ TEST_F(VenueLensViewTest, BackingOutWhileTheSettingsLoadEndsTheSetUpQuietly) {
   EXPECT_EQ(_zones->spawned, 0);
 }
 
+TEST_F(VenueLensViewTest, WhatChangesWhileTheLensesLoadWaitsForThemAndIsNoMissingLens) {
+  _configs->held.emplace();
+  _configs->heldType = typeid(LensViewSettingDataModel);
+  Report(SystemState::Active);
+  StartAndOpen<SelvikAreaTarget>();
+  Report(ArEffectState::Hidden);
+  Report(ArTrackingState::Scanning);
+  Frames();
+  EXPECT_FALSE(_signage->initialized);
+
+  _configs->held->SetResult();
+  Frames();
+  EXPECT_TRUE(_signage->initialized);
+  EXPECT_THAT(Views(), ElementsAre(In("Hints"), In("Scanning")));
+  EXPECT_THAT(TakeLog(LogLevel::Error), IsEmpty());
+}
+
 TEST_F(VenueLensViewTest, OutsideAZoneTheViewGuidesToTheSignageEveryFrame) {
   Open();
   Report(ArTrackingState::Tracked);
