@@ -17,6 +17,7 @@
 #include "platform/widgets/graphics/Gradient.h"
 #include "platform/widgets/graphics/RawImage.h"
 #include "platform/widgets/graphics/RoundedImage.h"
+#include "platform/widgets/graphics/Shadow.h"
 #include "platform/widgets/layout/AspectRatioFitter.h"
 #include "platform/widgets/layout/ContentSizeFitter.h"
 #include "platform/widgets/layout/GridLayoutGroup.h"
@@ -31,7 +32,7 @@ void RegisterWidgetComponents() {
   registry.Add<Canvas, CanvasGroup, CanvasScaler, GraphicRaycaster, Mask, RectMask>();
   registry.Add<Button, Carousel, EventTrigger, ScrollView, Slider, Toggle, ToggleGroup>();
   registry.Add<DragToTranslate, FingerSelectable, PhysicsRaycaster, SelectByFinger>();
-  registry.Add<Gradient, Image, RawImage, RoundedImage>();
+  registry.Add<Gradient, Image, RawImage, RoundedImage, Shadow>();
   registry.Add<Dropdown, InputField, Text>();
   registry.Add<AspectRatioFitter, ContentSizeFitter, GridLayoutGroup, HorizontalLayoutGroup,
                LayoutElement, RectTransform, SafeArea, VerticalLayoutGroup>();

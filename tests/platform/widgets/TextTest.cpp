@@ -1,5 +1,6 @@
 #include "WidgetTest.h"
 #include "platform/widgets/canvas/Canvas.h"
+#include "platform/widgets/graphics/Shadow.h"
 #include "platform/widgets/text/Characters.h"
 #include "platform/widgets/text/ScreenLabels.h"
 #include "platform/widgets/text/Text.h"
@@ -94,6 +95,37 @@ TEST_F(TextTest, ASubclassShowsAnotherTextAndFindsItsCharactersInTheMesh) {
   EXPECT_LT(Quad(*text, 4).Max().y, Quad(*text, 3).y);
   EXPECT_LT(Quad(*text, 6).y, Quad(*text, 5).y);
   EXPECT_EQ(text->GetMesh().Runs().size(), 1);
+}
+
+TEST_F(TextTest, AShadowDrawsTheGlyphsOnceMoreBelowThemselvesInItsOwnColour) {
+  Show(R"({"RectTransform": {"anchor": "Center", "size": [300, 300]},
+           "Text": {"text": "Ab", "fontSize": 20, "color": "#ffffff80"},
+           "Shadow": {"color": "#10203040", "distance": [2, -3]}})");
+  RunFrames();
+  const Text& text = *Get<Text>();
+  const std::vector<WidgetVertex> drawn(text.GetMesh().Vertices().begin(),
+                                        text.GetMesh().Vertices().end());
+  Get<Shadow>()->SetEnabled(false);
+  RunFrames();
+  ASSERT_EQ(QuadCount(text), 2);
+  const std::vector<WidgetVertex> plain(text.GetMesh().Vertices().begin(),
+                                        text.GetMesh().Vertices().end());
+
+  // The shadow comes first, and so lies below; then the glyphs, in their places and colours.
+  ASSERT_GT(drawn.size(), plain.size());
+  for (size_t index = 0; index < plain.size(); ++index) {
+    EXPECT_EQ(drawn[index].position, plain[index].position + Vec3(2, -3, 0)) << index;
+    EXPECT_EQ(drawn[index].uv, plain[index].uv) << index;
+    EXPECT_THAT(drawn[index].color,
+                IsColor({0x10 / 255.f, 0x20 / 255.f, 0x30 / 255.f, 0.25f * 0.5f}))
+        << index;
+  }
+  for (size_t index = plain.size(); index < drawn.size(); ++index) {
+    EXPECT_TRUE(std::ranges::any_of(plain, [&](const WidgetVertex& glyph) {
+      return glyph.position == drawn[index].position;
+    })) << index;
+    EXPECT_THAT(drawn[index].color, IsColor({1, 1, 1, 0.5f})) << index;
+  }
 }
 
 TEST_F(TextTest, FitsOrTruncatesWhatIsTooLong) {
