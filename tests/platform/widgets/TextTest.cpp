@@ -46,7 +46,9 @@ TEST_F(TextTest, WrapsByTheRulesOfEachLanguage) {
       "one\n|\n|two\r\n|",
       "10\u00a0m |away\u00a0now",
       "请对准前|方，然后按|下「快门」",
-      "これはカメ|ラのシャッ|ターだよ|ね、みんな",
+      // Japanese ends its lines between phrases, and cuts one only when it is longer than a line.
+      "これは|カメラの|シャッター|だよね、|みんな",
+      "門は|Lumina |Bayの|北です。",
       "카메라를 |표지판에 |맞추세요",
       "지금부터 |AR로 보기",
   };
