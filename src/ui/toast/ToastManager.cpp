@@ -112,4 +112,14 @@ Task<> ToastManager::HideAllToasts() {
   if (_currentToast) co_await Hide();
 }
 
+void ToastManager::Dispose() {
+  for (const Ref<ToastUiController>& toast : std::exchange(_queue, {})) {
+    if (toast) toast->Owner().Destroy();
+  }
+  if (const Ref<ToastUiController> toast = std::exchange(_currentToast, nullptr)) {
+    toast->Owner().Destroy();
+  }
+  _currentToastHidden.Cancel();
+}
+
 }  // namespace miravo

@@ -19,7 +19,10 @@ class UiComponent;
 ///
 /// A toast's sequence acts on its own toast only: once that is hidden from outside, the sequence
 /// ends, and whoever hid it plays the next.
-class ToastManager : public Service<IToastManager> {
+///
+/// The toast root outlives the scene, and a sequence ends with it: as the scope ends, the toasts
+/// still queued or on screen are destroyed with it.
+class ToastManager : public Service<IToastManager, IDisposable> {
  public:
   ToastManager(Ref<UiComponent> uiComponent, Ref<MainSceneObjectManager> mainSceneObjectManager,
                Ref<IStoryBookConfig> storyBookConfig);
@@ -27,6 +30,7 @@ class ToastManager : public Service<IToastManager> {
   Task<> ShowToast(std::string toastKey, std::any userData = {}) override;
   Task<> HideToast(std::string toastKey) override;
   Task<> HideAllToasts() override;
+  void Dispose() override;
 
  private:
   /// Plays the head of the queue, unless a toast is on screen.

@@ -96,6 +96,17 @@ TEST_F(ToastManagerTest, HidingAllDestroysTheQueueAndTheToastOnScreen) {
                           "load:Toasts/Collected", "collected:Waiting"));
 }
 
+TEST_F(ToastManagerTest, TheToastsOfAScopeThatEndsGoWithIt) {
+  (void)Toasts()->ShowToast("COLLECTED_TOAST");
+  (void)Toasts()->ShowToast("OTHER_TOAST");
+  TakeLog(LogLevel::Warning);
+  RunFrames(3);
+  EXPECT_EQ(CountToasts(), 2);
+
+  _container->Dispose();
+  EXPECT_EQ(CountToasts(), 0);
+}
+
 TEST_F(ToastManagerTest, HidingTheToastOnScreenPlaysTheNextAndEndsTheFormerSequence) {
   const auto first = Toasts()->ShowToast("COLLECTED_TOAST");
   Toasts()->ShowToast("OTHER_TOAST").Forget();
