@@ -25,7 +25,7 @@ install_packages() {
     fi
     as_root=(sudo)
   fi
-  echo "Installing ${#missing[@]} packages: ${missing[*]}" >&2
+  echo "Installing what packages.txt lists and this machine lacks: ${missing[*]}" >&2
   "${as_root[@]}" apt-get update >&2
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install --yes --no-install-recommends "${missing[@]}" >&2
