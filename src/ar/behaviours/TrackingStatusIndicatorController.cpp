@@ -7,7 +7,7 @@
 #include "platform/tracking/session/TrackingSession.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/graphics/Image.h"
-#include "shell/launch/ModuleLaunch.h"
+#include "shell/composition/ModuleLaunch.h"
 
 namespace miravo {
 namespace {
