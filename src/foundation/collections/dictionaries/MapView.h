@@ -50,8 +50,6 @@ template <class Derived, class Map, class TKey, class TValue>
 class MapViewBase : public IReadOnlyDictionary<TKey, TValue>,
                     public IUnionEnumerable<std::pair<TKey, TValue>> {
  public:
-  explicit MapViewBase(Map* map) : _map(map) {}
-
   int Count() const override { return static_cast<int>(_map->size()); }
   bool ContainsKey(const TKey& key) const override { return _map->contains(key); }
 
@@ -72,6 +70,9 @@ class MapViewBase : public IReadOnlyDictionary<TKey, TValue>,
   }
 
  private:
+  friend Derived;
+  explicit MapViewBase(Map* map) : _map(map) {}
+
   template <class T, class View>
   static std::shared_ptr<IEnumerable<T>> Sequence(View view) {
     return std::make_shared<ViewEnumerable<T, View>>(std::move(view));
@@ -87,9 +88,7 @@ class MapViewBase : public IReadOnlyDictionary<TKey, TValue>,
     return Sequence<TKey>(std::views::keys(*_map));
   }
   std::shared_ptr<IEnumerable<TValue>> BoxValueSequence() const override {
-    const auto value = [](const auto& entry) -> decltype(auto) {
-      return Derived::Project(entry.second);
-    };
+    const auto value = [](const auto& entry) { return Derived::Project(entry.second); };
     return Sequence<TValue>(std::views::transform(*_map, value));
   }
 
@@ -106,9 +105,7 @@ class MapView final
   explicit MapView(const Map& map [[clang::lifetimebound]])
       : detail::MapViewBase<MapView, const Map, TKey, TValue>(&map) {}
 
-  static const typename Map::mapped_type& Project(const typename Map::mapped_type& value) {
-    return value;
-  }
+  static TValue Project(const typename Map::mapped_type& value) { return value; }
 };
 
 /// A map as a read-only dictionary of where its values lie, so that a view can present them as
