@@ -610,6 +610,7 @@ void WriteMagicMedia(const fs::path& assets, const fs::path& files) {
 
   Dice dice(17);
   std::vector<Lantern> lanterns;
+  lanterns.reserve(6);
   for (int index = 0; index < 6; ++index) {
     lanterns.push_back({dice.Between(40, kPreviewWidth - 40), static_cast<float>(index) / 6,
                         0.7f + 0.1f * static_cast<float>(index % 3),

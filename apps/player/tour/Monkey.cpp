@@ -519,8 +519,9 @@ class MonkeyRun {
     _step = step;
     std::string entry = fmt::format("{}: {}", step, line);
     // FNV-1a, so that two runs can be compared by one number.
-    for (const char c : entry)
+    for (const char c : entry) {
       _digest = (_digest ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
+    }
     const std::scoped_lock lock(_mutex);
     _trail.push_back(std::move(entry));
     if (_trail.size() > kTrailLength) _trail.pop_front();
