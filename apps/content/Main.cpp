@@ -178,8 +178,9 @@ int Run(int argumentCount, char** arguments) {
     if (serve->parsed()) return Serve(served, port);
     if (draw->parsed()) return Draw(pictures);
     if (imageTarget->parsed()) return MakeImageTarget(picture, targetName, targetWidth, targetOut);
-    if (areaTarget->parsed())
+    if (areaTarget->parsed()) {
       return MakeAreaTarget(posedPhotos, targetName, spatialKind, targetOut);
+    }
     if (locate->parsed()) return Locate(located, photos, intrinsics);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "miravo-content: %s\n", error.what());

@@ -14,7 +14,7 @@
 #include "platform/scene/templates/ComponentRegistry.h"
 #include "player/camera/CameraSource.h"
 #include "player/phone/SimulatedPhone.h"
-#include "shell/launch/ModuleLaunch.h"
+#include "shell/composition/ModuleLaunch.h"
 #include "shell/settings/AppSymbols.h"
 
 namespace miravo {

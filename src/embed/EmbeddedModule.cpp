@@ -5,7 +5,7 @@
 #include "platform/media/capture/CaptureStorage.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/assets/FolderAssets.h"
-#include "shell/launch/ModuleLaunch.h"
+#include "shell/composition/ModuleLaunch.h"
 
 namespace miravo {
 namespace {

@@ -7,6 +7,7 @@
 #include "shell/composition/VantorProjectInstaller.h"
 #include "shell/lifecycle/AppEventDispatcher.h"
 #include "shell/sound/SoundComponents.h"
+#include "shell/startup/BlankBgController.h"
 #include "shell/startup/PureGameStarter.h"
 
 namespace miravo {
@@ -15,7 +16,8 @@ void RegisterShellComponents() {
   AppWide<ComponentRegistry>()
       .Add<PureGameStarter, RootInstaller, VantorProjectInstaller, SceneSelectionInstaller,
            LensViewSceneInstaller_v2, FaceLandmarkSceneInstaller, AppEventDispatcher, AutoJumpScene,
-           BgmPlayer, AudioSourceHolder, SfxPlayer, CameraRigInstance, UICameraCanvas>();
+           BgmPlayer, AudioSourceHolder, SfxPlayer, CameraRigInstance, UICameraCanvas,
+           BlankBgController>();
 }
 
 }  // namespace miravo

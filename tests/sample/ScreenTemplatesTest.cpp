@@ -17,7 +17,7 @@
 #include "platform/widgets/controls/Toggle.h"
 #include "platform/widgets/graphics/RoundedImage.h"
 #include "shell/ShellComponents.h"
-#include "shell/launch/ModuleLaunch.h"
+#include "shell/composition/ModuleLaunch.h"
 #include "support/AppTest.h"
 #include "ui/UiComponents.h"
 #include "ui/download/AssetDownloadPanel.h"

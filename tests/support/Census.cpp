@@ -8,13 +8,13 @@
 
 #include "platform/core/base/Format.h"
 #include "platform/core/base/Memory.h"
-#include "platform/core/base/Process.h"
 #include "platform/core/lifetime/Object.h"
 #include "platform/core/loop/AppWide.h"
 #include "platform/core/loop/Workers.h"
 #include "platform/core/tasks/Routine.h"
 #include "platform/render/pictures/Texture.h"
 #include "platform/scene/SceneManager.h"
+#include "support/Process.h"
 
 namespace miravo {
 namespace {

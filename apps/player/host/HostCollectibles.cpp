@@ -72,6 +72,7 @@ std::optional<MessageJson> HostCollectibles::Answer(const MessageJson& request) 
   response.statusCode = isPost ? Collect(call.data.value_or("")) : 200;
   response.success = response.statusCode == 200;
   std::vector<CollectibleItemDTO> held;
+  held.reserve(_held.size());
   for (const std::string& name : _held) held.push_back({name, std::string(kType)});
   response.data.data.collectibles = std::move(held);
   Log::Info(Format("The host answers {0} {1} with {2} collectibles held.", call.method, call.url,

@@ -12,7 +12,7 @@ namespace miravo {
 namespace {
 
 /// A name that stays inside its folder.
-const std::string& CheckPlainName(const std::string& name, std::string_view what) {
+std::string CheckPlainName(const std::string& name, std::string_view what) {
   if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != name.npos) {
     throw ArgumentError(Format("The {0} '{1}' is not a plain name.", what, name));
   }

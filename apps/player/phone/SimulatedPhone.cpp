@@ -20,8 +20,9 @@ namespace {
 void MakeFolder(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error)
+  if (error) {
     throw IoError(Format("Cannot make the folder {0}: {1}", folder.string(), error.message()));
+  }
 }
 
 /// Starts the desktop's opener with the URL as its one argument, and reaps it when it ends.

@@ -87,7 +87,7 @@ class Dice {
   /// From 0 to count - 1; 0 for none.
   size_t Below(size_t count) { return count == 0 ? 0 : static_cast<size_t>(_engine() % count); }
   int Between(int low, int high) {
-    return low + static_cast<int>(Below(static_cast<size_t>(high - low + 1)));
+    return low + static_cast<int>(Below(static_cast<size_t>(high - low) + 1));
   }
   float Between(float low, float high) {
     return low + (high - low) * static_cast<float>(_engine() >> 40) / static_cast<float>(1 << 24);
@@ -309,6 +309,7 @@ class MonkeyRun {
     const int count = dice.Chance(0.5f) ? 3 : dice.Between(2, kMostFingers);
     const int held = dice.Between(1, 4);
     std::vector<Vec2> points;
+    points.reserve(static_cast<size_t>(count));
     for (int finger = 0; finger < count; ++finger) points.push_back(RandomPoint(dice));
     Note(step, fmt::format("{} fingers for {} frames", count, held));
     for (int finger = 0; finger < count; ++finger) {
@@ -519,8 +520,9 @@ class MonkeyRun {
     _step = step;
     std::string entry = fmt::format("{}: {}", step, line);
     // FNV-1a, so that two runs can be compared by one number.
-    for (const char c : entry)
+    for (const char c : entry) {
       _digest = (_digest ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
+    }
     const std::scoped_lock lock(_mutex);
     _trail.push_back(std::move(entry));
     if (_trail.size() > kTrailLength) _trail.pop_front();

@@ -248,6 +248,7 @@ void TourRunner::Touches(int count) {
   }
   const Vec2 size = AppWide<Screen>().Size();
   std::vector<Vec2> points;
+  points.reserve(static_cast<size_t>(count));
   for (int finger = 0; finger < count; ++finger) {
     points.emplace_back(size.x * static_cast<float>(finger + 1) / static_cast<float>(count + 1),
                         size.y * 0.985f);

@@ -7,7 +7,7 @@
 #include "platform/tracking/session/TrackingSession.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/graphics/Image.h"
-#include "shell/launch/ModuleLaunch.h"
+#include "shell/composition/ModuleLaunch.h"
 
 namespace miravo {
 namespace {
@@ -26,8 +26,9 @@ struct FoundIndicator {
 
 Ref<TrackingStatusIndicatorController> TrackingStatusIndicatorController::Instance() {
   Ref<TrackingStatusIndicatorController>& instance = AppWide<FoundIndicator>().instance;
-  if (!instance)
+  if (!instance) {
     instance = AppWide<SceneManager>().FindComponent<TrackingStatusIndicatorController>();
+  }
   return instance;
 }
 
@@ -40,8 +41,9 @@ void TrackingStatusIndicatorController::OnEnable() {
   _backButton = ChildButton(Owner(), "Back");
   _resetButton = ChildButton(Owner(), "Reset");
   if (_backButton) _backButton->OnClick.Add(this, &TrackingStatusIndicatorController::GoBack);
-  if (_resetButton)
+  if (_resetButton) {
     _resetButton->OnClick.Add(this, &TrackingStatusIndicatorController::ResetTracking);
+  }
 }
 
 void TrackingStatusIndicatorController::OnDisable() {

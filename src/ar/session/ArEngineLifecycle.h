@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ar/camera/ICameraProvider.h"
-#include "ar/camera/IFlashLightProvider.h"
 #include "ar/session/IARService.h"
+#include "hostbridge/torch/IFlashLightProvider.h"
 #include "platform/core/base/Errors.h"
 #include "platform/core/base/Math.h"
 #include "platform/core/loop/Clock.h"

@@ -102,9 +102,11 @@ class FilterCache {
  public:
   FilterCache() = default;
   FilterCache(const FilterCache& /*other*/) {}
-  FilterCache& operator=(const FilterCache& /*other*/) {
-    _filters.reset();
-    _table.reset();
+  FilterCache& operator=(const FilterCache& other) {
+    if (this != &other) {
+      _filters.reset();
+      _table.reset();
+    }
     return *this;
   }
 

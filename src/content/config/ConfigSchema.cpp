@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "content/config/ArConfigModels.h"
-#include "gameplay/collectible/CollectibleSettingConfig.h"
+#include "content/config/CollectibleSettingConfig.h"
 #include "platform/core/loop/AppWide.h"
 
 namespace miravo {

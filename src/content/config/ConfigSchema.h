@@ -69,6 +69,7 @@ class ConfigSchema {
   template <class Items>
   static void SetUpTypeMap(const Items& items) {
     std::vector<std::string> urls;
+    urls.reserve(std::size(items));
     for (const auto& item : items) urls.push_back(item.Url);
     SetUpTypeMapFromUrls(urls);
   }

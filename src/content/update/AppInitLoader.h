@@ -4,8 +4,8 @@
 #include <string>
 
 #include "content/bundles/AppVersionModel.h"
-#include "content/resources/IHttpClient.h"
 #include "content/update/InitResponse.h"
+#include "hostbridge/web/IHttpClient.h"
 #include "platform/inject/Service.h"
 
 namespace miravo {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "ar/state/SystemStateManager.h"
+#include "ar/state/ISystemStateManager.h"
 #include "content/update/AppInitLoader.h"
 #include "content/update/UpdateCommandGenerators.h"
 #include "platform/core/tasks/Cancellation.h"

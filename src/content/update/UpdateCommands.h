@@ -9,10 +9,10 @@
 #include "content/bundles/IAssetBundleManager.h"
 #include "content/config/StoryBookConfig.h"
 #include "content/localisation/ILocalizationService.h"
-#include "content/resources/IHttpClient.h"
 #include "content/update/Catalogues.h"
 #include "content/update/IUpdateCommand.h"
 #include "content/update/PatchUpdateSignalBus.h"
+#include "hostbridge/web/IHttpClient.h"
 #include "platform/core/tasks/Callback.h"
 #include "shell/storage/IStorage.h"
 

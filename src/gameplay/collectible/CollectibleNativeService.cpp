@@ -93,8 +93,9 @@ Task<> CollectibleNativeService::PostCollectiblesRequest(std::string collectible
 Task<> CollectibleNativeService::ClosePageAfter(Task<> shown) {
   try {
     co_await shown;
-  } catch (const std::exception&) {
-    // Its failure is logged where it happened; the close is still due.
+  } catch (const std::exception& error) {
+    // The close is still due.
+    Log::Info(Format("The loading page closes after a failure: {0}", error.what()));
   }
   co_await _uiManager->ClosePanelByKey(std::string(LoadingPageKey));
 }

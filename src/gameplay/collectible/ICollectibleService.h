@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gameplay/collectible/CollectibleSettingConfig.h"
+#include "content/config/CollectibleSettingConfig.h"
 
 namespace miravo {
 

@@ -7,8 +7,9 @@ namespace miravo {
 
 void ValueContent::ReplaceWildcards(const std::optional<WildcardTable>& wildcards) {
   name = *WildcardHelper::ReplaceWildcards(wildcards, std::move(name));
-  if (data)
+  if (data) {
     data->category = *WildcardHelper::ReplaceWildcards(wildcards, std::move(data->category));
+  }
 }
 
 void AAManager::FireAnalyticEvent(ValueContent& value) {

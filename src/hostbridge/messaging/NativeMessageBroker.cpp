@@ -28,8 +28,9 @@ NativeMessageBroker::NativeMessageBroker() : _sender(ChooseSender()) {
 }
 
 void NativeMessageBroker::SendMessageToNative(const std::string& message) {
-  if (!HostAnswers || !HostAnswers(MessageJson::Parse(message)))
+  if (!HostAnswers || !HostAnswers(MessageJson::Parse(message))) {
     _sender->SendMessageToNative(message);
+  }
   OnSentToNative.RaiseAndLogErrors(message);
 }
 

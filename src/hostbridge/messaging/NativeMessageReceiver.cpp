@@ -4,8 +4,8 @@
 #include "hostbridge/login/StorybookStarterNativeService.h"
 #include "hostbridge/messaging/NativeMessageBroker.h"
 #include "platform/scene/SceneManager.h"
+#include "shell/startup/BlankBgController.h"
 #include "shell/startup/UserGlobalSetting.h"
-#include "ui/download/BlankBgController.h"
 
 namespace miravo {
 namespace {

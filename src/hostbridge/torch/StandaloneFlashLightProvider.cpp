@@ -69,7 +69,7 @@ std::optional<std::string> StandaloneFlashLightProvider::Probe(const std::string
   try {
     static const std::regex kCameraName("Camera (.+)");
     std::smatch match;
-    const std::string id =
+    std::string id =
         std::regex_search(cameraName, match, kCameraName) ? match[1].str() : cameraName;
 
     IJavaBridge& java = Java();

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "ar/camera/IFlashLightProvider.h"
+#include "hostbridge/torch/IFlashLightProvider.h"
 #include "platform/device/JavaBridge.h"
 #include "platform/inject/Service.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "content/resources/IHttpClient.h"
+#include "hostbridge/web/IHttpClient.h"
 #include "platform/core/base/DateTime.h"
 #include "platform/inject/Service.h"
 

@@ -4,10 +4,10 @@
 
 #include "ar/camera/CameraRigInstance.h"
 #include "ar/camera/ICameraProvider.h"
-#include "ar/camera/IFlashLightProvider.h"
 #include "content/config/AppConfigModels.h"
 #include "content/config/IConfigLoader.h"
 #include "hostbridge/messaging/HostLifeCycleEventSignalBus.h"
+#include "hostbridge/torch/IFlashLightProvider.h"
 #include "lensview/capture/IWatermarkModifier.h"
 #include "platform/core/base/Log.h"
 #include "platform/core/loop/AppWide.h"

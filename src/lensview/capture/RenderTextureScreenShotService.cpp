@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "ar/camera/ICameraProvider.h"
-#include "ar/camera/IFlashLightProvider.h"
 #include "content/config/AppConfigModels.h"
 #include "content/config/IConfigLoader.h"
+#include "hostbridge/torch/IFlashLightProvider.h"
 #include "lensview/capture/CaptureTiming.h"
 #include "lensview/capture/IWatermarkModifier.h"
 #include "platform/core/base/Log.h"

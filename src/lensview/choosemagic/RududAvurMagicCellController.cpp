@@ -22,7 +22,7 @@ void RududAvurMagicCellController::Init(const std::string& filterId,
                                         Ref<RududAvurArFilterData> arFilterData,
                                         Ref<IFilterController> filterController) {
   _filterId = filterId;
-  _model = std::move(arFilterData);
+  _model = arFilterData;
   _controller = std::move(filterController);
   const auto find = [this](std::string_view path) { return Owner().Find(path); };
   if (const auto image = find(PreviewImagePath)) _previewImage = image->GetComponent<Image>();

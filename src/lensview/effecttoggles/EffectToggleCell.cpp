@@ -29,8 +29,9 @@ Task<> EffectToggleCell::ShowCell(int index, AreaTargetEffectJsonModel model,
     _isInited = true;
   }
   _image = _imageTransform ? _imageTransform->GetComponent<Image>() : nullptr;
-  if (_image)
+  if (_image) {
     _image->SetSprite(co_await _assetLoader->LoadAsset<Sprite>(_model.IconPath.value_or("")));
+  }
   if (_toggle) {
     ListenToToggle();
     if (isEnabled) _toggle->SetIsOn(*isEnabled);

@@ -47,7 +47,7 @@ class EffectToggleGroup : public Component, public IInjectable {
   template <class Cell>
   Ref<Cell> MakeCell() {
     const Ref<SceneObject> made = InstantiateCell();
-    const Ref<Cell> cell = made->GetComponent<Cell>();
+    Ref<Cell> cell = made->GetComponent<Cell>();
     if (!cell) {
       DiscardCell(*made, TypeName<Cell>());
       return nullptr;

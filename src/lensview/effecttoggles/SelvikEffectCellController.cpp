@@ -11,8 +11,9 @@ void SelvikEffectCellController::Show(int index, AreaTargetEffectJsonModel model
 }
 
 void SelvikEffectCellController::Hide() {
-  if (_toggle)
+  if (_toggle) {
     _toggle->OnValueChanged.Remove(this, &SelvikEffectCellController::FireChangeSelvikEffect);
+  }
   Owner().SetActive(false);
 }
 

@@ -135,8 +135,7 @@ Task<> FilterLocationMapUIPanelV2::AsyncInstantiateIconCell() {
 
 Task<> FilterLocationMapUIPanelV2::OnClose() {
   if (_uiPanelAnimationController) {
-    co_await _uiPanelAnimationController->CloseAsync();
-    _uiPanelAnimationController->OnCloseCompleted.Clear();
+    co_await _uiPanelAnimationController->CloseForGood();
     _uiPanelAnimationController->OnOpenCompleted.Clear();
   }
   for (const auto& icon : _mapIconCellControllerList) {

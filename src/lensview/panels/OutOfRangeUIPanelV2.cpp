@@ -47,10 +47,7 @@ Task<> OutOfRangeUIPanelV2::ReopenLandingPage() {
 }
 
 Task<> OutOfRangeUIPanelV2::OnClose() {
-  if (_uiPanelAnimationController) {
-    co_await _uiPanelAnimationController->CloseAsync();
-    _uiPanelAnimationController->OnCloseCompleted.Clear();
-  }
+  if (_uiPanelAnimationController) co_await _uiPanelAnimationController->CloseForGood();
   co_await UIPanel::OnClose();
 }
 

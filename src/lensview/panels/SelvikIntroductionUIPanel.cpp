@@ -40,10 +40,7 @@ Task<> SelvikIntroductionUIPanel::Setup() {
 void SelvikIntroductionUIPanel::Close() { UIManager->CloseTopPanel().Forget(); }
 
 Task<> SelvikIntroductionUIPanel::OnClose() {
-  if (_uiPanelAnimationController) {
-    co_await _uiPanelAnimationController->CloseAsync();
-    _uiPanelAnimationController->OnCloseCompleted.Clear();
-  }
+  if (_uiPanelAnimationController) co_await _uiPanelAnimationController->CloseForGood();
   co_await UIPanel::OnClose();
 }
 

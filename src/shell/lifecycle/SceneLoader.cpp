@@ -7,8 +7,8 @@
 #include "platform/core/base/Enums.h"
 #include "platform/core/loop/AppWide.h"
 #include "platform/scene/SceneManager.h"
+#include "shell/startup/BlankBgController.h"
 #include "shell/startup/UserGlobalSetting.h"
-#include "ui/download/BlankBgController.h"
 
 namespace miravo {
 namespace {

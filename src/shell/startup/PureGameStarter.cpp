@@ -21,7 +21,7 @@
 #include "shell/composition/DiContainerSpawners.h"
 #include "shell/lifecycle/SceneLoader.h"
 #include "shell/settings/AppSymbols.h"
-#include "ui/download/BlankBgController.h"
+#include "shell/startup/BlankBgController.h"
 
 namespace miravo {
 namespace {

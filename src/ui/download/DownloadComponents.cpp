@@ -3,7 +3,6 @@
 #include "platform/scene/templates/ComponentRegistry.h"
 #include "ui/download/AssetDownloadPanel.h"
 #include "ui/download/AssetPreBundleDownloadView.h"
-#include "ui/download/BlankBgController.h"
 #include "ui/download/ResourcesAAppInitView.h"
 
 namespace miravo {
@@ -11,7 +10,7 @@ namespace miravo {
 void RegisterDownloadComponents() {
   AppWide<ComponentRegistry>()
       .Add<AssetDownloadPanel, IntroductionAssetDownloadPanel, ResourcesAAppInitView,
-           AssetPreBundleDownloadView, BlankBgController>();
+           AssetPreBundleDownloadView>();
 }
 
 }  // namespace miravo

@@ -28,6 +28,11 @@ Task<> UiPanelAnimationController::CloseAsync() {
   co_await WaitForStateToEnd(_animator, "Close");
 }
 
+Task<> UiPanelAnimationController::CloseForGood() {
+  co_await CloseAsync();
+  OnCloseCompleted.Clear();
+}
+
 void UiPanelAnimationController::SetTrigger(const std::string& name) {
   if (_animator) _animator->SetTrigger(name);
 }

@@ -26,6 +26,9 @@ class UiPanelAnimationController : public Component {
   /// Sets the close trigger, then waits until layer 0 is in the state "Close" and has played it to
   /// its end. Done at once without an animator, or as soon as it is destroyed or disabled.
   Task<> CloseAsync();
+  /// `CloseAsync`, then drops the handlers of `OnCloseCompleted`: what a panel does as it closes
+  /// for good.
+  Task<> CloseForGood();
 
   void OnOpenComplete() { OnOpenCompleted.Raise(); }
   void OnCloseComplete() { OnCloseCompleted.Raise(); }

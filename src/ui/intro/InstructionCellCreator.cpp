@@ -49,8 +49,9 @@ void InstructionCell::Destroy() const {
 }
 
 Task<> InstructionCell::SetUp() {
-  if (_msg)
+  if (_msg) {
     _msg->SetText(_localizationService->GetText(_howToPlayJson.TextContentKey.value_or("")));
+  }
   const std::string path = _howToPlayJson.ImagePath.value_or("");
   if (path.empty() || !_icon) co_return;
   const auto sprite = co_await _assetLoader->LoadAsset<Sprite>(path);

@@ -83,10 +83,7 @@ void IntroductionUIPanel::OpenLink(std::string linkKey) {
 void IntroductionUIPanel::Close() { UIManager->CloseTopPanel().Forget(); }
 
 Task<> IntroductionUIPanel::OnClose() {
-  if (_uiPanelAnimationController) {
-    co_await _uiPanelAnimationController->CloseAsync();
-    _uiPanelAnimationController->OnCloseCompleted.Clear();
-  }
+  if (_uiPanelAnimationController) co_await _uiPanelAnimationController->CloseForGood();
   if (_scrollRect) _scrollRect->OnValueChanged.RemoveAll(this);
   TearDown();
   co_await UIPanel::OnClose();

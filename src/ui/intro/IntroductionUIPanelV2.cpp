@@ -86,8 +86,9 @@ void IntroductionUIPanelV2::OnSliderUp() {
 
 void IntroductionUIPanelV2::OnSliderValueChanged(float value) {
   // Only a scrub moves the demonstration: the values that follow it while it plays do not.
-  if (_introAnimator && _introAnimator->Speed() == 0)
+  if (_introAnimator && _introAnimator->Speed() == 0) {
     _introAnimator->Play(_introAnimationName, value);
+  }
 }
 
 void IntroductionUIPanelV2::ResizeSlider(float height) {

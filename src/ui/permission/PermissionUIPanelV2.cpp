@@ -68,7 +68,7 @@ Task<> PermissionUIPanelV2::OnOpen() {
 }
 
 Task<> PermissionUIPanelV2::OnClose() {
-  if (_uiPanelAnimationController) co_await _uiPanelAnimationController->CloseAsync();
+  if (_uiPanelAnimationController) co_await _uiPanelAnimationController->CloseForGood();
   IPermissionService& permissions = *_permissionService;
   permissions.OnLocationPermissionRequestResult().Remove(this,
                                                          &PermissionUIPanelV2::OnLocationResult);
@@ -79,7 +79,6 @@ Task<> PermissionUIPanelV2::OnClose() {
                                                        &PermissionUIPanelV2::OnCameraHalfSheet);
   _hostLifeCycleEventSignalBus->OnAppResumeSignal.Remove(
       this, &PermissionUIPanelV2::CheckPermissionStatus);
-  if (_uiPanelAnimationController) _uiPanelAnimationController->OnCloseCompleted.Clear();
   co_await UIPanel::OnClose();
 }
 

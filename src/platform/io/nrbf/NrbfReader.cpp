@@ -100,8 +100,9 @@ class Reader {
   uint32_t UInt32() {
     const std::string_view bytes = Take(4);
     uint32_t value = 0;
-    for (int index = 3; index >= 0; --index)
+    for (int index = 3; index >= 0; --index) {
       value = value << 8 | static_cast<uint8_t>(bytes[index]);
+    }
     return value;
   }
   int32_t Int32() { return static_cast<int32_t>(UInt32()); }
@@ -323,8 +324,9 @@ class Reader {
   template <class T>
   const T* Find(int32_t id, std::string_view what) const {
     const auto found = _objects.find(id);
-    if (found == _objects.end())
+    if (found == _objects.end()) {
       Fail(Format("{0} referring to object {1}, which is missing", what, id));
+    }
     const T* parsed = std::get_if<T>(&found->second);
     if (!parsed) Fail(Format("{0} referring to object {1}, which is of another kind", what, id));
     return parsed;

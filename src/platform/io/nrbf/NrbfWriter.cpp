@@ -116,8 +116,9 @@ class Writer {
       String(object.className);
       Int32(static_cast<int32_t>(object.members.size()));
       for (const NrbfMember& member : object.members) String(member.name);
-      for (const NrbfMember& member : object.members)
+      for (const NrbfMember& member : object.members) {
         Byte(static_cast<uint8_t>(Binary(member.type)));
+      }
       for (const NrbfMember& member : object.members) TypeInfo(member.type, library);
       Int32(library);
     }

@@ -98,8 +98,9 @@ std::vector<PosedPhoto> ReadPosedPhotos(const std::filesystem::path& folder) {
         photo.translation.y >> photo.translation.z >> cameraId >> photo.name;
     if (!fields) Fail(file, number, "expected IMAGE_ID QW QX QY QZ TX TY TZ CAMERA_ID NAME");
     const double norm = glm::length(rotation);
-    if (!std::isfinite(norm) || norm <= 0.5 || norm >= 2)
+    if (!std::isfinite(norm) || norm <= 0.5 || norm >= 2) {
       Fail(file, number, "the rotation is not a unit quaternion");
+    }
     const auto camera = cameras.find(cameraId);
     if (camera == cameras.end()) Fail(file, number, fmt::format("no camera has id {}", cameraId));
     photo.camera = camera->second;

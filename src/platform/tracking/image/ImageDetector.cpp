@@ -283,6 +283,7 @@ cv::Mat Outline(const cv::Matx33d& toImage, cv::Size picture, cv::Size image) {
                                       {0, picture.height - 1.0}};
   cv::perspectiveTransform(corners, corners, toImage);
   std::vector<cv::Point> outline;
+  outline.reserve(corners.size());
   for (const auto& corner : corners) {
     outline.emplace_back(static_cast<int>(std::lround(corner.x)),
                          static_cast<int>(std::lround(corner.y)));

@@ -89,7 +89,7 @@ namespace {
 
 /// Fails, as a task, with what cannot be done.
 Task<Ref<TargetObserver>> Refused(std::string message) {
-  if (!message.empty()) throw NotSupportedError(std::move(message));
+  if (!message.empty()) throw NotSupportedError(message);
   co_return nullptr;
 }
 

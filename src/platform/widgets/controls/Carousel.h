@@ -21,7 +21,6 @@ class Carousel final : public Widget, public IDragHandler {
   /// for by itself, but not for those on the way there, nor for the starting panel.
   WiredEvent<int, int> OnPanelCentered;
 
-  ScrollView& GetScrollView() const { return *_scrollView; }
   RectTransform& Content() const { return *_scrollView->Content(); }
   RectTransform& Viewport() const { return _scrollView->Viewport(); }
   Axis MovementAxis() const { return _isVertical ? kVertical : kHorizontal; }

@@ -18,7 +18,6 @@ class InputField : public Selectable {
 
   const std::string& GetText() const { return _text; }
   void SetText(std::string text);
-  bool IsFocused() const { return _isFocused; }
 
   void OnPointerClick(const PointerEvent& event) override;
   void Fields(FieldList& fields) override;

@@ -19,10 +19,8 @@ class ScrollView : public Widget, public IDragHandler {
   WiredEvent<Vec2> OnValueChanged;
 
   const Ref<RectTransform>& Content() const { return _content; }
-  void SetContent(Ref<RectTransform> content) { _content = std::move(content); }
   /// Throws without content.
   RectTransform& Viewport() const;
-  bool Scrolls(Axis axis) const { return _scrolls[axis]; }
   void SetScrolls(Axis axis, bool scrolls) { _scrolls[axis] = scrolls; }
 
   /// 0 shows the content's left or bottom end, and 1 the other. Overscrolling goes beyond.

@@ -22,16 +22,6 @@ void RoundedImage::SetBorderWidth(float width) {
   OnFieldsChanged();
 }
 
-void RoundedImage::SetBorderColor(Color color) {
-  _outline.borderColor = color;
-  OnFieldsChanged();
-}
-
-void RoundedImage::SetRadius(float radius) {
-  _outline.radius = {Vec4(radius)};
-  OnFieldsChanged();
-}
-
 CornerRadii RoundedImage::OutlineRadii() const {
   const Rect area = PictureArea();
   return {glm::max(glm::min(_outline.radius.radii, std::min(area.width, area.height) / 2), 0.0f)};

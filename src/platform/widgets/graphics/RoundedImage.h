@@ -27,9 +27,6 @@ class RoundedImage : public Image {
   float BorderWidth() const { return _outline.borderWidth; }
   /// The border lies inside the outline.
   void SetBorderWidth(float width);
-  void SetBorderColor(Color color);
-  /// A radius is at most half the shorter side, so a large one makes a pill or a circle.
-  void SetRadius(float radius);
 
   /// The outline as it is drawn, in the own space.
   Rect OutlineRect() const { return PictureArea(); }

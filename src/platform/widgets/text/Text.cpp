@@ -59,7 +59,6 @@ void Text::SetText(std::string text) { Change(_look.text, std::move(text)); }
 void Text::SetFont(Ref<Font> font) { Change(_look.font, std::move(font)); }
 void Text::SetFontStyle(FontStyle style) { Change(_look.fontStyle, style); }
 void Text::SetFontSize(float size) { Change(_look.fontSize, size); }
-void Text::SetAlignment(Alignment alignment) { Change(_look.alignment, alignment); }
 void Text::SetWrap(bool wraps) { Change(_look.wrap, wraps); }
 void Text::SetRichText(bool isRichText) { Change(_look.richText, isRichText); }
 

@@ -25,7 +25,6 @@ class Text : public Graphic, public ILayoutElement {
   void SetFontStyle(FontStyle style);
   float FontSize() const { return _look.fontSize; }
   void SetFontSize(float size);
-  void SetAlignment(Alignment alignment);
   void SetWrap(bool wraps);
   void SetRichText(bool isRichText);
   /// From here on, takes the largest size between the two at which the text fits its rectangle.

@@ -17,7 +17,7 @@
 #include "platform/tracking/area/AreaTracker.h"
 #include "platform/tracking/session/TrackingSession.h"
 #include "player/camera/Park.h"
-#include "shell/launch/ModuleLaunch.h"
+#include "shell/composition/ModuleLaunch.h"
 #include "shell/lifecycle/IToBeFixedCleaner.h"
 #include "support/FixedDirections.h"
 #include "ui/UiTest.h"

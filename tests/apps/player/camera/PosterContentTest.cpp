@@ -19,7 +19,7 @@
 #include "platform/tracking/image/ImageTargetTracker.h"
 #include "platform/tracking/session/TrackingSession.h"
 #include "player/camera/Park.h"
-#include "shell/launch/ModuleLaunch.h"
+#include "shell/composition/ModuleLaunch.h"
 #include "ui/UiTest.h"
 
 namespace miravo {

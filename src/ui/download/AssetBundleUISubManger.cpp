@@ -1,4 +1,4 @@
-#include "content/progress/AssetBundleUISubManger.h"
+#include "ui/download/AssetBundleUISubManger.h"
 
 #include "content/update/PatchUpdateSignalBus.h"
 #include "ui/download/AssetPreBundleDownloadView.h"

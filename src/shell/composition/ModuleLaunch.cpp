@@ -1,4 +1,4 @@
-#include "shell/launch/ModuleLaunch.h"
+#include "shell/composition/ModuleLaunch.h"
 
 #include "ar/ArComponents.h"
 #include "content/ContentComponents.h"

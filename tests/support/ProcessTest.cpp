@@ -5,8 +5,8 @@
 #include <future>
 #include <thread>
 
-#include "platform/core/base/Process.h"
 #include "support/AppTest.h"
+#include "support/Process.h"
 
 namespace miravo {
 namespace {

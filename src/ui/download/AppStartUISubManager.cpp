@@ -1,8 +1,8 @@
-#include "content/progress/AppStartUISubManager.h"
+#include "ui/download/AppStartUISubManager.h"
 
-#include "content/progress/AssetBundleUISubManger.h"
 #include "content/update/PatchUpdateSignalBus.h"
 #include "platform/core/loop/Waits.h"
+#include "ui/download/AssetBundleUISubManger.h"
 #include "ui/download/ResourcesAAppInitView.h"
 #include "ui/framework/IUIManager.h"
 

@@ -9,11 +9,11 @@
 #include "hostbridge/messaging/NativeMessageReceiver.h"
 #include "platform/inject/Scopes.h"
 #include "platform/tracking/session/TrackingSession.h"
-#include "shell/launch/ModuleLaunch.h"
+#include "shell/composition/ModuleLaunch.h"
+#include "shell/startup/BlankBgController.h"
 #include "shell/startup/PureGameStarter.h"
 #include "shell/startup/UserGlobalSetting.h"
 #include "support/AppTest.h"
-#include "ui/download/BlankBgController.h"
 #include "ui/download/DefaultAppKey.h"
 
 namespace miravo {

@@ -1,4 +1,4 @@
-#include "content/progress/DownloadViewFollower.h"
+#include "ui/download/DownloadViewFollower.h"
 
 #include "ui/download/DownloadView.h"
 

@@ -1,4 +1,4 @@
-#include "ui/download/BlankBgController.h"
+#include "shell/startup/BlankBgController.h"
 
 #include "content/config/StoryBookConfig.h"
 #include "platform/scene/SceneObject.h"

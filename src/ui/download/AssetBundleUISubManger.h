@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/progress/DownloadViewFollower.h"
+#include "ui/download/DownloadViewFollower.h"
 
 namespace miravo {
 

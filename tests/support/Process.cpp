@@ -1,4 +1,4 @@
-#include "platform/core/base/Process.h"
+#include "support/Process.h"
 
 #include <algorithm>
 #include <filesystem>
