@@ -225,19 +225,13 @@ void AreaLensView::InitCommonUiView() {
 }
 
 Task<> AreaLensView::LoadEnabledArFilters() {
-  EndIfClosed();
   const Ref<IAreaTarget> current = _areaTargetTrackingService->GetCurrentAreaTarget();
   if (!current) throw InvalidOperationError("The lens view opened with no current area target.");
   _currentTrackingBaseAreaTargetModel = current->AreaTargetModel();
   _enabledArFilters = co_await _areaTargetDataProvider->GetValidSupportedArFilters(
       _currentTrackingBaseAreaTargetModel);
-  EndIfClosed();
   // The lenses may have changed with the area: the toggles are built anew for them.
   HideEffectToggles();
-}
-
-void AreaLensView::EndIfClosed() const {
-  if (!IsActiveAndEnabled()) throw CanceledError();
 }
 
 const std::string& AreaLensView::SelectedFilterId() const {

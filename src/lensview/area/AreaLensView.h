@@ -137,11 +137,9 @@ class AreaLensView : public UIPanel {
 
   /// Brightness range and value, day or night, torch and sound icons.
   void InitCommonUiView();
-  /// The lenses of the current area target; none when there is no current area target.
+  /// The lenses of the current area target. The set-up and the reload after an area change, which
+  /// await it, are hosted by the panel: closing it stops them where they wait, and this with them.
   Task<> LoadEnabledArFilters();
-  /// For the set-up's routines, after each wait: once the panel has closed, its widgets and its
-  /// area have gone with it, and the routine ends quietly with a `CanceledError`.
-  void EndIfClosed() const;
   /// The selected lens, or empty while the lenses load and when it is not among them (logged).
   Ref<RududAvurArFilterData> SelectedLens(bool logMissing = true) const;
   const std::string& SelectedFilterId() const;

@@ -131,7 +131,7 @@ void RududAvurLensViewUIPanel::Inject(const Injector& inject) {
 Task<> RududAvurLensViewUIPanel::OnOpen() {
   BindUi();
   SetEvent();
-  Setup().Forget();
+  HostRoutine(Setup()).Forget();
   ShowChooseMagicUI();
   ShowOnMagicLostTrackUi(CurrentEffectDirection());
   co_return;
@@ -156,7 +156,7 @@ void RududAvurLensViewUIPanel::SetEvent() {
   _uiSignalBus->OnToggleHalfPanelSignal.Add(this, &Self::ToggleLensViewHalfDeck);
   _uiSignalBus->OnActivateEffectSignal.Add(this, &Self::ActivateEffectSignal);
   _areaTargetTrackingService->OnAreaTargetChanged.Add(this,
-                                                      [this] { UpdateFilterSelection().Forget(); });
+                                                      [this] { HostRoutine(UpdateFilterSelection()).Forget(); });
   SetCommonEvents();
   if (const auto& trigger = _uiPanel->infoHalfDeckEventTrigger) {
     if (trigger->entries.size() >= 2) {

@@ -97,7 +97,7 @@ void SelvikLensViewUIPanel::Inject(const Injector& inject) {
 Task<> SelvikLensViewUIPanel::OnOpen() {
   BindUi();
   SetEvent();
-  Setup().Forget();
+  HostRoutine(Setup()).Forget();
   ResetTrackingUi();
   co_return;
 }
@@ -118,7 +118,7 @@ void SelvikLensViewUIPanel::SetEvent() {
   _arStatusManager->OnSelectedFilterChanged.Add(this, &Self::HandleSelectedFilterChanged);
   _arStatusManager->OnSignageDirectionChanged.Add(this, &Self::HandleSignageDirectionChanged);
   _areaTargetTrackingService->OnAreaTargetChanged.Add(this,
-                                                      [this] { UpdateFilterSelection().Forget(); });
+                                                      [this] { HostRoutine(UpdateFilterSelection()).Forget(); });
   SetCommonEvents();
   AddButtonOnClickListener(_uiPanel->scanningNeedHelpButton,
                            &Self::ScanningFailureShowInformationPage);
@@ -136,7 +136,6 @@ Task<> SelvikLensViewUIPanel::Setup() {
   _lensViewSettingDataModel = co_await _configLoader->GetAsync<LensViewSettingDataModel>(false);
   _rududAvurSettingDataRepositoryModel =
       co_await _configLoader->GetAsync<RududAvurSettingDataRepositoryModel>(false);
-  EndIfClosed();
   _validViewAreaManager->SpawnLensCollider();
   co_await InitLensViewData();
   InitUiView();

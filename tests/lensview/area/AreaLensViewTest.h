@@ -186,6 +186,20 @@ class AreaLensViewTest : public UiTest {
     RunFrames(3);
   }
 
+  /// Backs out, as the edition leaves, while the lens settings still load, and lets them come once
+  /// the area has gone too: the set-up ends without a word. `open` opens the view.
+  void BackOutWhileTheSettingsLoad(const std::function<void()>& open) {
+    _configs->held.emplace();
+    _configs->heldType = typeid(LensViewSettingDataModel);
+    open();
+    Await(Ui()->DestroyAllPanels());
+    Frames(2);
+    TrackingService()->StopService();
+    _configs->held->SetResult();
+    Frames(5);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+  }
+
   /// The common storybook's templates as the sample has them; each picture stands in by one
   /// built-in picture, since the sample's own are drawn when the content is built.
   void CopySampleUi() {

@@ -530,21 +530,12 @@ TEST_F(MagicLensViewTest, BackToTheMagicsWithTheSheetOpenClosesIt) {
   EXPECT_FALSE(Shown(kDeck));
 }
 
-// A tap on the picture focuses there and shows the frame where the finger was; a second tap moves
-// it, and it stays its time after the last tap.
 TEST_F(MagicLensViewTest, BackingOutWhileTheSettingsLoadEndsTheSetUpQuietly) {
-  _configs->held.emplace();
-  _configs->heldType = typeid(LensViewSettingDataModel);
-  Open();
-  // Back, as the edition leaves: the panel goes, and the area with it.
-  Await(Ui()->DestroyAllPanels());
-  Frames(2);
-  TrackingService()->StopService();
-  _configs->held->SetResult();
-  Frames(5);
-  EXPECT_THAT(TakeErrors(), IsEmpty());
+  BackOutWhileTheSettingsLoad([this] { Open(); });
 }
 
+// A tap on the picture focuses there and shows the frame where the finger was; a second tap moves
+// it, and it stays its time after the last tap.
 TEST_F(MagicLensViewTest, TheFocusFrameFollowsTheLastTapAndStaysItsTimeAfterIt) {
   OpenAndChoose();
   const auto frame = At<RectTransform>("FocusFrame");

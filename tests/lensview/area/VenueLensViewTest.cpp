@@ -126,15 +126,7 @@ TEST_F(VenueLensViewTest, OpensOnTheSearchWithTheZonesAndTheSignageReady) {
 }
 
 TEST_F(VenueLensViewTest, BackingOutWhileTheSettingsLoadEndsTheSetUpQuietly) {
-  _configs->held.emplace();
-  _configs->heldType = typeid(LensViewSettingDataModel);
-  Open();
-  Await(Ui()->DestroyAllPanels());
-  Frames(2);
-  TrackingService()->StopService();
-  _configs->held->SetResult();
-  Frames(5);
-  EXPECT_THAT(TakeErrors(), IsEmpty());
+  BackOutWhileTheSettingsLoad([this] { Open(); });
   EXPECT_EQ(_zones->spawned, 0);
 }
 

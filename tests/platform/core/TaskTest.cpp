@@ -19,7 +19,7 @@ Task<int> After(int frames, int value) {
 template <class Awaitable>
 Task<> Note(std::string step, Awaitable awaitable) {
   const Finally leave([&] { Trace::Add("~" + step); });
-  co_await awaitable;
+  co_await std::move(awaitable);
   Trace::Add(step);
 }
 
@@ -126,6 +126,16 @@ TEST_F(TaskTest, StoppingUnwindsARoutineAndCancelsItsAwaiters) {
   const Task<> self = StopItself(&self);
   RunFrames(3);
   EXPECT_EQ(Trace::Take(), "ran on");
+}
+
+TEST_F(TaskTest, AStoppedRoutineTakesAlongWhatOnlyItAwaits) {
+  const auto outer = Note("outer", Note("lone", Note("deeper", CompletionSource<>().GetTask())));
+  const auto held = Note("held", CompletionSource<>().GetTask());
+  const auto sharing = Note("sharing", held);
+  outer.Stop();
+  sharing.Stop();
+  EXPECT_EQ(Trace::Take(), "~outer ~lone ~deeper ~sharing");
+  EXPECT_FALSE(held.IsDone());
 }
 
 struct Counter : Object {

@@ -68,8 +68,20 @@ void Routine::Finish() noexcept {
 }
 
 void Routine::Drop() noexcept {
+  // Marked first, so that it is dropped even if this routine's end resumes it; dropped after,
+  // once this routine's wait has left its queue.
+  const auto awaited = _isStopped ? LoneAwaitedTask() : nullptr;
+  if (awaited) awaited->_routine->_isStopped = true;
   _error = std::make_exception_ptr(CanceledError());
   Finish();
+  if (awaited) awaited->Stop();
+}
+
+std::shared_ptr<TaskState> Routine::LoneAwaitedTask() const {
+  if (!_awaited || !_awaited->_routine) return nullptr;
+  // Its own routine holds the task, and so does this routine's awaiter.
+  const std::shared_ptr<TaskState>& task = _awaited->_routine->_state;
+  return task.use_count() == 2 ? task : nullptr;
 }
 
 bool Routine::IsAbandoned() const {

@@ -62,6 +62,9 @@ class TaskState {
 ///  - any other routine, when the scope in which it began has ended and it is left with neither a
 ///    referenced owner nor anyone who awaits it.
 /// A routine that has awaited `OutliveScope()` is exempt, and so is whatever it awaits.
+///
+/// A routine that is stopped takes along the routine it awaits when its awaiter holds that one's
+/// task alone, as in `co_await Load();`: nobody else could see it end.
 class Routine : public ListLink {
  public:
   Routine(std::coroutine_handle<> handle, std::shared_ptr<TaskState> state, const Object* owner);
@@ -69,6 +72,8 @@ class Routine : public ListLink {
 
   /// Every awaiter calls this as the routine suspends.
   void BeginWait() { _isWaiting = true; }
+  /// The awaiter of one task says which, so that stopping this routine can take that one along.
+  void BeginAwait(TaskState& task) { _awaited = &task; }
 
   /// Resumes the routine, or drops it if it is abandoned. Either may destroy it.
   void Resume() noexcept {
@@ -80,7 +85,10 @@ class Routine : public ListLink {
   void ResumeIf(Test isOver) noexcept {
     if (IsAbandoned()) return Drop();
     _isWaiting = false;
-    if (isOver()) return _handle.resume();
+    if (isOver()) {
+      _awaited = nullptr;
+      return _handle.resume();
+    }
     _isWaiting = true;
   }
 
@@ -99,11 +107,13 @@ class Routine : public ListLink {
   bool IsAbandoned() const;
   bool OutlivesScope() const;
   bool IsAwaitedBy(bool (*test)(const Routine&)) const;
+  std::shared_ptr<TaskState> LoneAwaitedTask() const;
   void Drop() noexcept;
 
   std::coroutine_handle<> _handle;
   std::shared_ptr<TaskState> _state;
   std::exception_ptr _error;
+  TaskState* _awaited = nullptr;
   Lifetime* _owner;
   uint32_t _scope = Lifetime::CurrentScope();
   bool _isWaiting = false;

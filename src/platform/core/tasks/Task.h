@@ -76,6 +76,7 @@ class [[nodiscard]] Task {
     template <class Promise>
     void await_suspend(std::coroutine_handle<Promise> routine) {
       _task._state->AddWait(_wait, routine.promise());
+      routine.promise().BeginAwait(*_task._state);
     }
     T await_resume() { return std::move(_task).Get(); }
 
