@@ -155,8 +155,8 @@ void RududAvurLensViewUIPanel::SetEvent() {
   _arStatusManager->OnEffectDirectionChanged.Add(this, &Self::HandleEffectDirectionChanged);
   _uiSignalBus->OnToggleHalfPanelSignal.Add(this, &Self::ToggleLensViewHalfDeck);
   _uiSignalBus->OnActivateEffectSignal.Add(this, &Self::ActivateEffectSignal);
-  _areaTargetTrackingService->OnAreaTargetChanged.Add(this,
-                                                      [this] { HostRoutine(UpdateFilterSelection()).Forget(); });
+  _areaTargetTrackingService->OnAreaTargetChanged.Add(
+      this, [this] { HostRoutine(UpdateFilterSelection()).Forget(); });
   SetCommonEvents();
   if (const auto& trigger = _uiPanel->infoHalfDeckEventTrigger) {
     if (trigger->entries.size() >= 2) {

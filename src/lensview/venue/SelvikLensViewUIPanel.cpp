@@ -117,8 +117,8 @@ void SelvikLensViewUIPanel::SetEvent() {
   _arStatusManager->OnEffectStateChanged.Add(this, &Self::HandleEffectStateChanged);
   _arStatusManager->OnSelectedFilterChanged.Add(this, &Self::HandleSelectedFilterChanged);
   _arStatusManager->OnSignageDirectionChanged.Add(this, &Self::HandleSignageDirectionChanged);
-  _areaTargetTrackingService->OnAreaTargetChanged.Add(this,
-                                                      [this] { HostRoutine(UpdateFilterSelection()).Forget(); });
+  _areaTargetTrackingService->OnAreaTargetChanged.Add(
+      this, [this] { HostRoutine(UpdateFilterSelection()).Forget(); });
   SetCommonEvents();
   AddButtonOnClickListener(_uiPanel->scanningNeedHelpButton,
                            &Self::ScanningFailureShowInformationPage);
