@@ -256,19 +256,24 @@ TEST_F(LensViewPanelsTest, MapWithoutHighlightShowsTheIntroductionAndPlainIcons)
   }
 }
 
-TEST_F(LensViewPanelsTest, MapClosedWhileIconsPopInDestroysThemAndItself) {
-  _uiState->FilterLocationParam = {"B", false};
-  Show(UiPanelType::FILTER_LOCATION_MAP_PAGE);
-  const auto map = Top<FilterLocationMapUIPanelV2>();
-  RunFor(Seconds(0.35));
-  ASSERT_FALSE(map->Icons().empty());
-  map->Owner()
-      .Find(FilterLocationMapUIPanelV2::CloseButtonPath)
-      ->GetComponent<Button>()
-      ->OnClick.Raise();
-  RunFor(Seconds(2));
-  EXPECT_TRUE(Below("Panels").empty());
-  EXPECT_FALSE(Ui()->IsStacked(UiPanelType::FILTER_LOCATION_MAP_PAGE));
+// Closed before its icons come (they wait for the opening), or while they pop in.
+TEST_F(LensViewPanelsTest, MapClosedBeforeOrWhileIconsPopInDestroysThemAndItself) {
+  for (const double closedAfter : {0.1, 0.35}) {
+    SCOPED_TRACE(closedAfter);
+    _uiState->FilterLocationParam = {"B", false};
+    Show(UiPanelType::FILTER_LOCATION_MAP_PAGE);
+    const auto map = Top<FilterLocationMapUIPanelV2>();
+    RunFor(Seconds(closedAfter));
+    EXPECT_EQ(map->Icons().empty(), closedAfter < 0.3);
+    map->Owner()
+        .Find(FilterLocationMapUIPanelV2::CloseButtonPath)
+        ->GetComponent<Button>()
+        ->OnClick.Raise();
+    RunFor(Seconds(2));
+    EXPECT_TRUE(Below("Panels").empty());
+    EXPECT_FALSE(Ui()->IsStacked(UiPanelType::FILTER_LOCATION_MAP_PAGE));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+  }
 }
 
 TEST_F(LensViewPanelsTest, MapWithAHighlightThatNoValidLensHasKeepsTheAuthoredText) {
