@@ -163,6 +163,7 @@ const Member kMethods[] = {
     {kCameraManager, "getCameraIdList", "()[Ljava/lang/String;",
      [](SimulatedJava& java, SimObject*, Arguments) -> JavaValue {
        std::vector<std::string> ids;
+       ids.reserve(java.cameras.size());
        for (const auto& camera : java.cameras) ids.push_back(camera.id);
        return ids;
      }},

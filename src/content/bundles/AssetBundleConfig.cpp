@@ -17,6 +17,7 @@ NrbfType StringListType() { return NrbfType::ListOf(StringType()); }
 void RequireMembers(const NrbfObject& object, std::vector<std::string_view> names,
                     std::string_view source) {
   std::vector<std::string_view> found;
+  found.reserve(object.members.size());
   for (const NrbfMember& member : object.members) found.push_back(member.name);
   std::ranges::sort(names);
   std::ranges::sort(found);

@@ -31,7 +31,7 @@ Task<> ChooseMagicUIPanel::OnOpen() {
   AddButtonOnClickListener(HelpButton, &ChooseMagicUIPanel::ShowInformationPage);
   AddButtonOnClickListener(BackButton, &ChooseMagicUIPanel::BackToMainPage);
   AddButtonOnClickListener(ChooseMagicButton, &ChooseMagicUIPanel::ChangeToArViewState);
-  Setup().Forget();
+  HostRoutine(Setup()).Forget();
   co_return;
 }
 

@@ -28,6 +28,10 @@ Task<> Component::HostRoutine(Task<> routine) {
   return _hostedRoutines.emplace_back(std::move(routine));
 }
 
+void Component::StopHostedRoutines() {
+  for (const Task<>& routine : std::exchange(_hostedRoutines, {})) routine.Stop();
+}
+
 void Component::Fields(FieldList& fields) { fields("enabled", _isEnabled); }
 
 void Component::Methods(MethodList& methods) {
@@ -47,9 +51,7 @@ bool Component::ShouldRun() const {
 
 void Component::SyncRunning() {
   // Also those of a component that woke and was never enabled.
-  if (!ShouldRun()) {
-    for (const Task<>& routine : std::exchange(_hostedRoutines, {})) routine.Stop();
-  }
+  if (!ShouldRun()) StopHostedRoutines();
   const bool shouldRun = ShouldRun();
   if (std::exchange(_isRunning, shouldRun) == shouldRun) return;
   if (shouldRun) {

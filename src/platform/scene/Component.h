@@ -49,6 +49,8 @@ class Component : public Object {
 
   /// Ties a routine to this component: it is stopped when the component is disabled.
   Task<> HostRoutine(Task<> routine);
+  /// Stops the hosted routines now, as disabling the component would.
+  void StopHostedRoutines();
 
   /// The fields that templates set and clones copy. An override calls its base's first.
   virtual void Fields(FieldList& fields);

@@ -17,6 +17,7 @@ Task<> UIPanel::OnLeaveForeground() { return {}; }
 Task<> UIPanel::OnReEnterForeground() { return {}; }
 
 Task<> UIPanel::OnClose() {
+  StopHostedRoutines();
   for (const auto& button : _allButton) {
     if (button) button->OnClick.Clear();
   }

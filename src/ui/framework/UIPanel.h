@@ -40,7 +40,8 @@ class UIPanel : public Component, public IInjectable {
   virtual Task<> OnLeaveForeground();
   /// This panel is the top again after a close.
   virtual Task<> OnReEnterForeground();
-  /// Removes the listeners added through this class and destroys the panel's object.
+  /// Stops the routines that the panel hosts, removes the listeners added through this class and
+  /// destroys the panel's object, at the end of the frame.
   virtual Task<> OnClose();
 
   void Inject(const Injector& inject) override;

@@ -187,13 +187,13 @@ class AreaLensViewTest : public UiTest {
   }
 
   /// Backs out, as the edition leaves, while the lens settings still load, and lets them come once
-  /// the area has gone too: the set-up ends without a word. `open` opens the view.
+  /// the area has gone too, in the same frame, before the closed panel is destroyed: the set-up
+  /// ends without a word. `open` opens the view.
   void BackOutWhileTheSettingsLoad(const std::function<void()>& open) {
     _configs->held.emplace();
     _configs->heldType = typeid(LensViewSettingDataModel);
     open();
     Await(Ui()->DestroyAllPanels());
-    Frames(2);
     TrackingService()->StopService();
     _configs->held->SetResult();
     Frames(5);
