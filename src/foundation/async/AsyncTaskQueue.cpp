@@ -53,7 +53,9 @@ Task<> AsyncTaskQueue::ExecuteAll() {
   while (auto entry = TryDequeue()) {
     try {
       if (!entry->context) {
-        co_await entry->fn();
+        // Held here, so that a job that has begun runs on when the queue goes and stops this.
+        const Task<> job = entry->fn();
+        co_await job;
         continue;
       }
       const auto call = std::make_shared<PostedCall>(std::move(entry->fn));

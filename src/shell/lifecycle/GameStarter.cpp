@@ -60,7 +60,7 @@ Task<> GameStarter::RunApplication() {
     _downloadCanvasHandler->CleanDownloadCanvas();
     co_await _uiManager->ShowPanel(UiPanelType::LANDING_PAGE, false, nullptr);
   } catch (...) {
-    std::cout << "GameStarter: " << Describe(std::current_exception()) << std::endl;
+    std::cout << "GameStarter: " << Describe(std::current_exception()) << '\n';
     throw;
   }
 }

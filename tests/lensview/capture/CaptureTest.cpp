@@ -241,6 +241,8 @@ TEST_F(CaptureTest, APhotoHoldsTheArViewAndTheWatermarkAndNoButton) {
 
 // A tall watermark in the visitor's language, set up while the module still loads: it waits for
 // the landing page, then fills the height of its box, half of the canvas's, with its aspect kept.
+// A leave in the middle of the update pauses the module before its bundles are there, and that is
+// no landing page either.
 TEST_F(CaptureTest, ALocalisedTallWatermarkWaitsForTheLandingPageAndKeepsItsAspect) {
   const auto state = Make<AtTheLandingPage>();
   state->state = SystemState::Loading;
@@ -256,6 +258,9 @@ TEST_F(CaptureTest, ALocalisedTallWatermarkWaitsForTheLandingPageAndKeepsItsAspe
   const Task<> loading = watermark->InitializeWatermarkAsync(settings);
   RunFrames(5);
   EXPECT_EQ(_assets->loads, 0) << "nothing is loaded before the landing page";
+  state->state = SystemState::Pause;
+  RunFrames(5);
+  EXPECT_EQ(_assets->loads, 0) << "nor while paused";
 
   state->state = SystemState::LandingPage;
   Await(loading);

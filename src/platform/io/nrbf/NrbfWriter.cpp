@@ -107,6 +107,7 @@ class Writer {
     if (object.className.empty()) throw ArgumentError("An object has no class name.");
     const int32_t library = LibraryId();
     std::vector<std::pair<std::string, NrbfKind>> signature;
+    signature.reserve(object.members.size());
     for (const NrbfMember& member : object.members) {
       signature.emplace_back(member.name, member.type.kind);
     }
