@@ -81,7 +81,8 @@ CameraFrame ParkCamera::Photograph() {
 }
 
 void ParkCamera::Capture() {
-  if (_camera) AppWide<CameraFrames>().Put(Photograph());
+  // As a phone's camera, it rests while nobody holds it open.
+  if (_camera && AppWide<CameraFrames>().IsOpen()) AppWide<CameraFrames>().Put(Photograph());
 }
 
 void ParkCamera::AddNoise(CameraFrame& frame) {

@@ -21,9 +21,10 @@ struct ParkCameraSettings {
   uint32_t seed = 1;
 };
 
-/// Takes a picture of the park from the person's eyes each frame and puts it, with its intrinsics,
-/// into `AppWide<CameraFrames>()`, as a phone's camera would. The frame carries nothing else: the
-/// camera's true pose stays here, for tests to compare a tracker's result with.
+/// Takes a picture of the park from the person's eyes each frame while the phone's camera is open,
+/// and puts it, with its intrinsics, into `AppWide<CameraFrames>()`, as a phone's camera would.
+/// The frame carries nothing else: the camera's true pose stays here, for tests to compare a
+/// tracker's result with.
 class ParkCamera : public Object {
  public:
   /// `eye` is the object whose place and direction the camera takes; it sees only `layer`.
@@ -56,7 +57,8 @@ class ParkCamera : public Object {
   /// Takes a picture from where the person stands now, with its intrinsics and the sensor's noise,
   /// and makes that the true pose. The frame is not put in anywhere.
   CameraFrame Photograph();
-  /// Takes a picture and puts it into `AppWide<CameraFrames>()`. Each frame does this at its end.
+  /// Takes a picture and puts it into `AppWide<CameraFrames>()`, if the camera is open. Each frame
+  /// does this at its end.
   void Capture();
 
   static CameraIntrinsics DefaultIntrinsics(int width, int height);

@@ -374,13 +374,16 @@ class MonkeyRun {
         Envelope(Incoming::SetIsLoggedIn, dice.Chance(0.5f) ? "True" : "False", step),
         Envelope(Incoming::SetLoginResponse, R"({"code":"200","token":"monkey"})", step),
     };
-    SendHost(step, messages[dice.Below(std::size(messages))], dice);
+    const std::string& message = messages[dice.Below(std::size(messages))];
+    if (message.find(Incoming::ArWorld) != std::string::npos) _isWorldUnknown = false;
+    SendHost(step, message, dice);
   }
 
   /// What draws an error by design: what a faulty host might send, which the module refuses or
   /// logs before it goes on, a reply that no request awaits, and a login that the host refused.
   void BadHostMessage(int step, Dice& dice) {
     const std::string good = Envelope(Incoming::ArWorld, "magic", step);
+    const std::string unknownWorld = Envelope(Incoming::ArWorld, "nowhere", step);
     const std::string collectibles = EncodeBase64(
         R"({"collectibles": [{"name": "Lantern Festival", "type": "badge", "metadata": {}}]})");
     const std::string messages[] = {
@@ -396,7 +399,7 @@ class MonkeyRun {
         R"([1, 2, 3])",
         R"(null)",
         "",
-        Envelope(Incoming::ArWorld, "nowhere", step),
+        unknownWorld,
         Envelope(Incoming::AppLanguage, "xx-YY", step),
         Envelope(Incoming::AccountType, "Nobody", step),
         Envelope(Incoming::SetLoginResponse, "{", step),
@@ -412,7 +415,11 @@ class MonkeyRun {
             .ToJson(),
     };
     _isBadInput = true;
-    SendHost(step, messages[dice.Below(std::size(messages))], dice);
+    const std::string& message = messages[dice.Below(std::size(messages))];
+    // The module keeps the world that the host chose, and the next start says that it knows none
+    // of that name.
+    if (message == unknownWorld) _isWorldUnknown = true;
+    SendHost(step, message, dice);
   }
 
   void SendHost(int step, const std::string& message, Dice& dice) {
@@ -549,7 +556,9 @@ class MonkeyRun {
     const bool isDisplacedReply = std::ranges::any_of(_repliesSent, [&](const std::string& action) {
       return line == "ArgumentError: Unknown message action " + action;
     });
-    if (_isBadInput || isByDesign || isDisplacedReply) {
+    const bool isUnknownWorld =
+        _isWorldUnknown && line.find(" is not found in bookShelfConfig") != std::string::npos;
+    if (_isBadInput || isByDesign || isDisplacedReply || isUnknownWorld) {
       ++_expectedErrors[line];
       return;
     }
@@ -609,6 +618,8 @@ class MonkeyRun {
 
   std::atomic<int> _step{};
   std::atomic<bool> _isBadInput{false};
+  /// From a world of a name that the bookshelf lacks until the host chooses a known one.
+  std::atomic<bool> _isWorldUnknown{false};
   std::optional<std::string> _failure;
   std::set<std::string> _pagesSeen;
   uint64_t _digest = 0xCBF29CE484222325ULL;

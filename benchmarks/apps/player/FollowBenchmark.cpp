@@ -42,6 +42,7 @@ class ParkStudio {
     // Noon in the park, which is eight hours ahead of UTC.
     AppWide<Clock>().SetUtcNow(*ParseDateTime("2026-06-01T04:00:00"));
     _park.emplace();
+    AppWide<CameraFrames>().Open();
   }
 
   /// The next frame's picture, taken from `spot`.

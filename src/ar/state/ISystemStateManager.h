@@ -16,6 +16,12 @@ enum class SystemState {
   Pause = 7,
 };
 
+/// Whether the storybook's bundles are surely in place in `state`. A leave in the middle of the
+/// update pauses the module before they are, so a pause does not count.
+inline bool IsStorybookInPlace(SystemState state) {
+  return state >= SystemState::LandingPage && state != SystemState::Pause;
+}
+
 /// The application's state, which the update, the start-up, the AR start and the editions report.
 /// Lives as long as the storybook's container.
 class ISystemStateManager {

@@ -1,5 +1,6 @@
 #include "debug/tabs/UserDebugTab.h"
 
+#include "ar/state/ISystemStateManager.h"
 #include "content/config/IConfigLoader.h"
 #include "foundation/utilities/Logger.h"
 #include "gameplay/collectible/CollectiblesDTO.h"
@@ -26,6 +27,7 @@ void UserDebugTab::Inject(const Injector& inject) {
   inject(_logInNativeService, _collectibleNativeService);
   inject.Optional(_toastManager);
   inject.Optional(_uiManager);
+  inject.Optional(_systemStateManager);
 }
 
 void UserDebugTab::OnWake() {
@@ -92,11 +94,13 @@ void UserDebugTab::AddButton(std::string label, std::function<void()> action) {
 }
 
 Task<> UserDebugTab::ShowTestToast() {
+  if (!HasStorybookPanels()) co_return;
   if (!_toastManager) co_return Logger::Error("UserDebugTab: this scene shows no toasts.");
   co_await _toastManager->ShowToast(std::string(ToastConstants::COLLECTED_TOAST));
 }
 
 void UserDebugTab::ShowTestError() {
+  if (!HasStorybookPanels()) return;
   if (!_uiManager) return Logger::Error("UserDebugTab: this scene has no panels.");
   ErrorMessage message;
   message.Title = "Test Error";
@@ -108,6 +112,12 @@ void UserDebugTab::ShowTestError() {
   message.YesAction = {owner, [] { Logger::Log("User clicked Yes"); }};
   message.NoAction = {owner, [] { Logger::Log("User clicked No"); }};
   _uiManager->ShowErrorPanel(std::move(message)).Forget();
+}
+
+bool UserDebugTab::HasStorybookPanels() {
+  if (!_systemStateManager || IsStorybookInPlace(_systemStateManager->CurrentState())) return true;
+  ShowMessage("The storybook is not in place yet.");
+  return false;
 }
 
 void UserDebugTab::ShowMessage(const std::string& message) {

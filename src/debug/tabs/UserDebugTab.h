@@ -14,6 +14,7 @@ class Button;
 class ICollectibleNativeService;
 class IConfigLoader;
 class ILogInNativeService;
+class ISystemStateManager;
 class IToastManager;
 class IUIManager;
 class Text;
@@ -49,6 +50,9 @@ class UserDebugTab : public Component, public IInjectable, public IDebugTab {
   void AddButton(std::string label, std::function<void()> action);
   Task<> ShowTestToast();
   void ShowTestError();
+  /// The toast and the error panel come with the storybook's bundles. Says so on the message line
+  /// while they are not in place.
+  bool HasStorybookPanels();
   void ShowMessage(const std::string& message);
 
   void OnIsLoggedInResponse(bool isLoggedIn);
@@ -65,6 +69,7 @@ class UserDebugTab : public Component, public IInjectable, public IDebugTab {
   Ref<ICollectibleNativeService> _collectibleNativeService;
   Ref<IToastManager> _toastManager;
   Ref<IUIManager> _uiManager;
+  Ref<ISystemStateManager> _systemStateManager;
 
   std::optional<StubNativeLocation> _stubNativeLocation;
   bool _isInitialized = false;

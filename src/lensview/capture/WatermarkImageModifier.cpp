@@ -52,10 +52,7 @@ Task<> WatermarkImageModifier::Load(WatermarkSettings settings) {
   try {
     // A leave in the middle of the update pauses the module before the storybook's bundles are
     // there: the picture waits for a state of the storybook's own.
-    co_await WaitUntil([this] {
-      const SystemState state = _systemStateManager->CurrentState();
-      return state >= SystemState::LandingPage && state != SystemState::Pause;
-    });
+    co_await WaitUntil([this] { return IsStorybookInPlace(_systemStateManager->CurrentState()); });
     _watermarkSprite = co_await _assetLoader->LoadAsset<Sprite>(path);
     if (!_watermarkSprite) {
       Log::Error("WatermarkModifier: Failed to load watermark sprite from path: " + path +

@@ -35,8 +35,28 @@ struct CameraFrame {
 /// The latest frame of the phone's camera: `AppWide<CameraFrames>()`. The host puts frames in on
 /// whatever thread its camera delivers them; a reader takes the latest one. Older ones are dropped,
 /// since a tracker wants only the newest picture.
+///
+/// A reader that wants pictures holds the camera open, as a phone's camera takes pictures only
+/// while an app has it open; a camera of our own may rest while nobody does. The last reader to
+/// close it leaves no picture behind, so that the next to open it sees none older than its opening.
+/// A host's camera may go on putting frames in whether or not the camera is open.
 class CameraFrames {
  public:
+  void Open() {
+    std::lock_guard lock(_mutex);
+    ++_openings;
+  }
+
+  void Close() {
+    std::lock_guard lock(_mutex);
+    if (_openings > 0 && --_openings == 0) _latest.reset();
+  }
+
+  bool IsOpen() const {
+    std::lock_guard lock(_mutex);
+    return _openings > 0;
+  }
+
   void Put(CameraFrame frame) {
     auto shared = std::make_shared<CameraFrame>(std::move(frame));
     std::lock_guard lock(_mutex);
@@ -54,6 +74,7 @@ class CameraFrames {
   mutable std::mutex _mutex;
   std::shared_ptr<const CameraFrame> _latest;
   uint64_t _count = 0;
+  int _openings = 0;
 };
 
 }  // namespace miravo

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "ar/area/IAreaTarget.h"
+#include "ar/state/SystemStateManager.h"
 #include "content/bundles/AppVersionModel.h"
 #include "content/config/AppConfigModels.h"
 #include "content/config/ConfigSchema.h"
@@ -318,6 +319,35 @@ TEST_F(DebugTabsTest, TheUserTabSaysWhatItAskedAndWhatCameBackButNeverTheToken) 
                                  "Update Collectible Response: " + CollectiblesDTO{}.ToString()));
   EXPECT_EQ(Trace::Take(), "IsLoggedIn IsLoggedIn DoLogin Get Post:Lanternfall Arch:badge");
   TakeErrors();
+}
+
+TEST_F(DebugTabsTest, TheUserTabShowsNoPanelOfTheStorybookBeforeItIsInPlace) {
+  const auto states = Make<SystemStateManager>();
+  Scene([&](Container& container) {
+    container.BindInstance(settings).As<IConfigLoader>();
+    container.BindInstance(login).As<ILogInNativeService>();
+    container.BindInstance(collectibles).As<ICollectibleNativeService>();
+    container.BindInstance(states).As<ISystemStateManager>();
+    container.Bind<UserDebugTabManager>().AsInterfacesAndSelf();
+  });
+  Debugger()->ToggleDebugMenu(true);
+  RunFrames();
+  Show("User");
+  // During the update, and in the pause of a leave in the middle of it.
+  for (const SystemState state : {SystemState::Loading, SystemState::Pause}) {
+    states->ReportSystemStateChange(state);
+    for (const std::string button : {"TestToast", "TestError"}) {
+      Click(button);
+      RunFrames();
+      EXPECT_EQ(User()->Message(), "The storybook is not in place yet.") << button;
+    }
+  }
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+
+  states->ReportSystemStateChange(SystemState::LandingPage);
+  Click("TestError");
+  RunFrames();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("this scene has no panels")));
 }
 
 TEST_F(DebugTabsTest, AStorybookWithoutToolsOfItsOwnShowsTheFallback) {

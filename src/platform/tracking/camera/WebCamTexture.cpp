@@ -19,11 +19,14 @@ WebCamTexture::WebCamTexture(std::unique_ptr<ICameraSource> source)
 
 WebCamTexture::~WebCamTexture() {
   if (_source) _source->Stop();
+  // The phone's camera may be gone already when the application ends.
+  if (_isPlaying && (_ownFrames || FindAppWide<CameraFrames>() == _frames)) _frames->Close();
 }
 
 void WebCamTexture::Play() {
   if (_isPlaying) return;
   _isPlaying = true;
+  _frames->Open();
   if (_source) _source->Start(*_frames);
   AppWide<FrameLoop>().On(Stage::Input).Add(this, &WebCamTexture::TakeNewest);
   TakeNewest();
@@ -34,6 +37,7 @@ void WebCamTexture::Stop() {
   _isPlaying = false;
   AppWide<FrameLoop>().On(Stage::Input).Remove(this, &WebCamTexture::TakeNewest);
   if (_source) _source->Stop();
+  _frames->Close();
 }
 
 void WebCamTexture::TakeNewest() {

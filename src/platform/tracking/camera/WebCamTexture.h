@@ -8,10 +8,10 @@
 
 namespace miravo::tracking {
 
-/// A texture that shows a camera live. While it plays, it takes its camera's newest picture as each
-/// frame's input begins, so it shows what the tracker sees; stopped, it keeps the last one. Until
-/// the first picture it is one transparent pixel. Grey pictures become RGB, so that shaders see
-/// grey rather than red.
+/// A texture that shows a camera live. While it plays, it holds the camera open and takes its
+/// camera's newest picture as each frame's input begins, so it shows what the tracker sees;
+/// stopped, it keeps the last one. Until the first picture it is one transparent pixel. Grey
+/// pictures become RGB, so that shaders see grey rather than red.
 class WebCamTexture : public Texture {
  public:
   /// The phone's camera, `AppWide<CameraFrames>()`.

@@ -122,6 +122,7 @@ TrackingCamera::~TrackingCamera() = default;
 Ref<Camera> TrackingCamera::GetCamera() const { return Owner().GetComponent<Camera>(); }
 
 void TrackingCamera::OnEnable() {
+  AppWide<CameraFrames>().Open();
   AppWide<TrackingSession>().Start(*this);
   AppWide<FrameLoop>().On(Stage::Input).Add(this, &TrackingCamera::Step);
   _background.Show(*this, true);
@@ -132,6 +133,7 @@ void TrackingCamera::OnDisable() {
   AppWide<FrameLoop>().On(Stage::Input).Remove(this, &TrackingCamera::Step);
   if (const Ref<Camera> camera = GetCamera()) camera->ResetProjection();
   if (auto* const session = FindAppWide<TrackingSession>()) session->Stop(*this);
+  if (auto* const frames = FindAppWide<CameraFrames>()) frames->Close();
 }
 
 void TrackingCamera::Step() {

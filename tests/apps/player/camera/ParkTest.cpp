@@ -11,6 +11,9 @@ namespace {
 
 class ParkTest : public PictureTest {
  protected:
+  /// As the module's tracking camera does while it runs.
+  ParkTest() { AppWide<CameraFrames>().Open(); }
+
   /// Park time is eight hours ahead of UTC.
   static void SetParkHour(int hour) {
     const int utc = (hour + 16) % 24;
@@ -134,6 +137,26 @@ TEST_F(ParkTest, TheNightIsDarkButForItsLightsAndThePostersStayClear) {
   }
   EXPECT_GT(brightness[0], 90);
   EXPECT_LT(brightness[1], brightness[0] * 0.45);
+}
+
+TEST_F(ParkTest, TheCameraTakesPicturesOnlyWhileItIsOpen) {
+  CameraFrames& frames = AppWide<CameraFrames>();
+  Park park;
+  RunFrames(1);
+  ASSERT_TRUE(frames.Latest());
+  const uint64_t first = frames.Latest()->number;
+
+  frames.Close();
+  EXPECT_FALSE(frames.Latest()) << "a closed camera leaves its last picture behind";
+  RunFrames(2);
+  EXPECT_FALSE(frames.Latest());
+
+  frames.Open();
+  frames.Open();
+  frames.Close();
+  RunFrames(1);
+  ASSERT_TRUE(frames.Latest()) << "one reader still holds the camera open";
+  EXPECT_GT(frames.Latest()->number, first);
 }
 
 TEST_F(ParkTest, EachPosterShowsWhereItsPlaceAndTheTruePoseSay) {
