@@ -375,8 +375,9 @@ class MonkeyRun {
         Envelope(Incoming::SetLoginResponse, R"({"code":"200","token":"monkey"})", step),
     };
     const std::string& message = messages[dice.Below(std::size(messages))];
-    if (message.find(Incoming::ArWorld) != std::string::npos) _isWorldUnknown = false;
     SendHost(step, message, dice);
+    // By now the known world has taken the unknown one's place, which can no longer be looked for.
+    if (message.find(Incoming::ArWorld) != std::string::npos) _isWorldUnknown = false;
   }
 
   /// What draws an error by design: what a faulty host might send, which the module refuses or
@@ -557,7 +558,7 @@ class MonkeyRun {
       return line == "ArgumentError: Unknown message action " + action;
     });
     const bool isUnknownWorld =
-        _isWorldUnknown && line.find(" is not found in bookShelfConfig") != std::string::npos;
+        _isWorldUnknown && line == "VantorEntryId : nowhere is not found in bookShelfConfig";
     if (_isBadInput || isByDesign || isDisplacedReply || isUnknownWorld) {
       ++_expectedErrors[line];
       return;

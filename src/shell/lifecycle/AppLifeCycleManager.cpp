@@ -49,6 +49,7 @@ void AppLifeCycleManager::Initialize() {
 }
 
 void AppLifeCycleManager::Dispose() {
+  _isDisposed = true;
   // The button belongs to the project and outlives this scene.
   if (const auto& button = _uiComponent->_homeButton) {
     button->OnClick.Remove(this, &AppLifeCycleManager::OnHomeButton);
@@ -71,6 +72,9 @@ Task<> AppLifeCycleManager::NavigateToBaseApp() {
   isProcessing = true;
   const Finally done([this] { isProcessing = false; });
   co_await _uiManager->DestroyAllPanels();
+  // A restart or a switch that went ahead while the panels closed took this storybook's scene
+  // away; what there is to clean up now belongs to the next one.
+  if (_isDisposed) co_return;
   CleanUp();
   BundleAssets::UnloadAllAssetBundles(true);
   co_await _sceneLoader->NavigateToBaseApp();
@@ -79,6 +83,7 @@ Task<> AppLifeCycleManager::NavigateToBaseApp() {
 Task<> AppLifeCycleManager::NavigateToStoryBook(std::string vantorEntryId) {
   co_await OutliveScope();
   co_await _uiManager->DestroyAllPanels();
+  if (_isDisposed) co_return;
   CleanUp();
   co_await _sceneLoader->NavigateToStoryBook(std::move(vantorEntryId));
 }

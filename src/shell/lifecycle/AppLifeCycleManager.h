@@ -31,7 +31,7 @@ class AppLifeCycleManager : public Service<IInitializable, IDisposable> {
 
   /// Connects the home button.
   void Initialize() override;
-  /// Disconnects it.
+  /// Disconnects it. A leave under way goes no further than the panels' closing.
   void Dispose() override;
 
   /// Closes every panel, stops the update, removes the download views, cleans up, unloads every
@@ -58,6 +58,7 @@ class AppLifeCycleManager : public Service<IInitializable, IDisposable> {
   Ref<UiComponent> _uiComponent;
   Ref<IConfigLoader> _configLoader;
   bool isProcessing = false;
+  bool _isDisposed = false;
 };
 
 }  // namespace miravo

@@ -124,6 +124,24 @@ TEST_F(LifecycleTest, OfALeaveAndARestartUnderWayTogetherTheLaterWins) {
   EXPECT_THAT(TakeSentActions(), Not(Contains("CloseUnity")));
 }
 
+TEST_F(LifecycleTest, ALeaveOfAStorybookThatARestartTookAwayGoesNoFurther) {
+  // As a leave whose panels were still closing when the restart went ahead.
+  const Ref<AppLifeCycleManager> earlier = Manager();
+  Send("LoadStartScene", "");
+  RunInRealTimeUntil([&] { return loaded.size() == 2; });
+  AwaitUpdateFailure();
+  TakeSentActions();
+  loaded.clear();
+
+  earlier->NavigateToBaseApp().Forget();
+  earlier->NavigateToStoryBook("magic").Forget();
+  RunFrames(5);
+  EXPECT_THAT(loaded, IsEmpty());
+  EXPECT_EQ(CurrentScene(), "Main");
+  EXPECT_THAT(TakeSentActions(), IsEmpty());
+  EXPECT_THAT(TakeLog(LogLevel::Info), Not(Contains(HasSubstr("[ToFixFixer]"))));
+}
+
 TEST_F(LifecycleTest, ASwitchStartsTheOtherStorybookAndOnlyALeaveUnloadsEveryBundle) {
   WriteBundle(Folder() / "extra.bundle", {{"a.txt", "a"}});
   const auto bundle = Make<BundleAssets>(BundleReader(Folder() / "extra.bundle"));

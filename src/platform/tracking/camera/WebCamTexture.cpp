@@ -9,7 +9,8 @@ namespace miravo::tracking {
 
 WebCamTexture::WebCamTexture() : WebCamTexture(AppWide<CameraFrames>()) {}
 
-WebCamTexture::WebCamTexture(CameraFrames& frames) : Texture(1, 1), _frames(&frames) {}
+WebCamTexture::WebCamTexture(CameraFrames& frames)
+    : Texture(1, 1), _frames(&frames), _isPhonesCamera(&frames == FindAppWide<CameraFrames>()) {}
 
 WebCamTexture::WebCamTexture(std::unique_ptr<ICameraSource> source)
     : Texture(1, 1),
@@ -19,8 +20,9 @@ WebCamTexture::WebCamTexture(std::unique_ptr<ICameraSource> source)
 
 WebCamTexture::~WebCamTexture() {
   if (_source) _source->Stop();
-  // The phone's camera may be gone already when the application ends.
-  if (_isPlaying && (_ownFrames || FindAppWide<CameraFrames>() == _frames)) _frames->Close();
+  // The phone's camera may be gone already when the application ends; another mailbox outlives
+  // the texture.
+  if (_isPlaying && (!_isPhonesCamera || FindAppWide<CameraFrames>() == _frames)) _frames->Close();
 }
 
 void WebCamTexture::Play() {

@@ -33,6 +33,8 @@ class WebCamTexture : public Texture {
   std::unique_ptr<ICameraSource> _source;
   std::unique_ptr<CameraFrames> _ownFrames;
   CameraFrames* _frames;
+  /// Whether `_frames` is `AppWide<CameraFrames>()`.
+  bool _isPhonesCamera = false;
   /// Of the picture shown; 0 before the first.
   uint64_t _shown = 0;
   bool _isPlaying = false;
